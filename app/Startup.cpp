@@ -1,0 +1,58 @@
+#include "Startup.h"
+
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.\n";
+
+// What the toolkit says while it connects, held back: shown as it was when the connection
+// succeeds, replaced by our one line when it fails.
+std::vector<std::string>& HeldMessages()
+{
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        _exit(EXIT_FAILURE);
+    }
+    HeldMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
+}
+
+bool DesktopNamed()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+{
+    if (!DesktopNamed()) {
+        std::fputs(kNoDisplay, stderr);
+        return nullptr;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const std::string& message : HeldMessages())
+        std::fprintf(stderr, "%s\n", message.c_str());
+    HeldMessages().clear();
+    return application;
+}

@@ -1,0 +1,36 @@
+#include "Startup.h"
+#include "services/BestScoreRecord.h"
+#include "services/ClockRandomSource.h"
+#include "services/DesktopLinkOpener.h"
+#include "services/ProgramFolder.h"
+#include "services/QtSettingsStore.h"
+#include "services/SdlClipPlayer.h"
+#include "services/Services.h"
+#include "services/WaveLoader.h"
+#include "ui/Design.h"
+#include "ui/frmBandit.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    const auto application = OpenDisplay(argc, argv);
+    if (!application)
+        return 1;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/cherries.png")));
+
+    QtSettingsStore store;
+    BestScoreRecord record;
+    ClockRandomSource random;
+    SdlClipPlayer speaker;
+    speaker.Open();
+    DesktopLinkOpener links;
+    const auto programFolder = ProgramFolder();
+    Services services{speaker, random, store, record, links,
+                      [&programFolder](const std::string& file) { return LoadWave(programFolder, file); }};
+
+    frmBandit window(services);
+    design::CentreOver(&window, nullptr);
+    window.show();
+    return QApplication::exec();
+}

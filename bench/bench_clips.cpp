@@ -1,0 +1,136 @@
+// Times the sound pieces against references taken in the same run, on SDL's dummy driver,
+// with the game's own clips from the program folder.
+#include "services/ProgramFolder.h"
+#include "services/SdlClipPlayer.h"
+#include "services/WaveLoader.h"
+
+#include <SDL_audio.h>
+#include <SDL_rwops.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MillisecondsOf(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return Milliseconds(Clock::now() - start).count();
+}
+
+// The sound's own length, as SDL reads the clip's header.
+double ClipMilliseconds(const Clip& clip)
+{
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size())), 1, &spec,
+                       &samples, &length) == nullptr)
+        return 0;
+    SDL_FreeWAV(samples);
+    const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
+    return 1000.0 * length / frameBytes / spec.freq;
+}
+
+void PrintLine(const char* measure, double value, double reference, const char* unit,
+               double targetRatio)
+{
+    const double ratio = value / reference;
+    std::printf("%-22s %10.2f %-3s %10.2f %-3s %7.3f   %s (ratio <= %.2f)\n", measure, value, unit,
+                reference, unit, ratio, ratio <= targetRatio ? "target met" : "target missed",
+                targetRatio);
+}
+
+void WaitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
+{
+    const double length = ClipMilliseconds(clip);
+    std::vector<double> held;
+    for (int run = 0; run < 10; ++run)
+        held.push_back(MillisecondsOf([&] { player.Play(clip, PlayMode::Wait); }));
+    const double median = MedianOf(held);
+    PrintLine("waiting-play overrun", median, length, "ms", 1.10);
+    std::printf("%-22s %+10.2f ms past the clip's end\n", "", median - length);
+}
+
+void PlayLatency(SdlClipPlayer& player, const Clip& clip)
+{
+    std::vector<double> delays;
+    for (int run = 0; run < 20; ++run) {
+        const auto called = Clock::now();
+        player.Play(clip, PlayMode::Async);
+        // Uneven pauses, so that the plays fall at every point of the device's buffer cycle.
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + 3 * run));
+        delays.push_back(Milliseconds(player.FirstSampleTime() - called).count());
+    }
+    PrintLine("play latency", MedianOf(delays), 20.0, "ms", 1.0);
+}
+
+void LoadThroughput()
+{
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::string file = "orvane-bench-" + std::to_string(::getpid()) + ".wav";
+    const auto path = folder / file;
+    {
+        std::vector<char> bytes(10 * 1024 * 1024);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('A' + i * 7 % 26);
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    std::vector<double> loads;
+    std::vector<double> plainReads;
+    std::size_t loaded = 0;
+    for (int run = 0; run < 5; ++run) {
+        loads.push_back(MillisecondsOf([&] { loaded = LoadWave(folder, file).size(); }));
+        plainReads.push_back(MillisecondsOf([&] {
+            std::ifstream in(path, std::ios::binary);
+            std::string bytes(std::filesystem::file_size(path), '\0');
+            in.read(bytes.data(), std::streamsize(bytes.size()));
+        }));
+    }
+    std::filesystem::remove(path);
+    if (loaded == 0) {
+        std::printf("%-22s the 10 MB file could not be read\n", "LoadWave 10 MB");
+        return;
+    }
+    PrintLine("LoadWave 10 MB", MedianOf(loads), MedianOf(plainReads), "ms", 2.0);
+}
+
+} // namespace
+
+int main()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::printf("%-22s %14s %14s %7s\n", "measure", "median", "reference", "ratio");
+
+    SdlClipPlayer player;
+    const Clip coin = LoadWave(ProgramFolder(), "coin.wav");
+    const Clip spin = LoadWave(ProgramFolder(), "spin.wav");
+    if (!player.Open())
+        std::printf("no sound device: no play timed\n");
+    else if (coin.empty() || spin.empty())
+        std::printf("coin.wav and spin.wav are not beside the program: no play timed\n");
+    else {
+        WaitingPlayOverrun(player, coin);
+        PlayLatency(player, spin);
+    }
+    LoadThroughput();
+}

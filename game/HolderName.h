@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The name kept with a new best score: exactly what was typed, spaces included, or "Anonyme"
+// when nothing was.
+std::string HolderName(const std::string& typed);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+class SettingsStore;
+
+// The best final bank on record and its holder: the only state kept from one run to the next.
+// Read once at start-up; written only by a quit that beats it.
+class BestScoreRecord
+{
+public:
+    static constexpr const char* kSection = "Settings";
+    static constexpr const char* kScoreKey = "HautScore";
+    static constexpr const char* kNameKey = "NomScore";
+
+    std::string BestScoreText; // the stored score exactly as read
+    double BestScore = 0;
+    std::string BestName;
+
+    void Load(SettingsStore& store);
+    // Both keys in one write, so that a failure never leaves a new score beside an old name.
+    // Throws SettingsWriteError.
+    void Save(SettingsStore& store) const;
+};

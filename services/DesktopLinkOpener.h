@@ -1,0 +1,10 @@
+#pragma once
+
+#include "LinkOpener.h"
+
+// Hands the address to the desktop's own handler for web and mail links; no shell is involved.
+class DesktopLinkOpener : public LinkOpener
+{
+public:
+    void Open(const std::string& address) override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <filesystem>
+
+// The folder that holds the running program, symlinks resolved: where its clips lie.
+std::filesystem::path ProgramFolder();

@@ -1,0 +1,11 @@
+#pragma once
+
+// Uniform draws 0 <= r < 1. The game seeds it once from the clock at start-up;
+// tests put a scripted source in its place.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual void Randomize() = 0;
+    virtual double Next() = 0;
+};

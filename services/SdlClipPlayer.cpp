@@ -1,0 +1,163 @@
+#include "SdlClipPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// 512 frames at 44.1 kHz make an 11.6 ms buffer: a play reaches the callback within one
+// buffer, well under the 20 ms at which a sound starts to lag the reels it goes with.
+constexpr int kFrequency = 44100;
+constexpr Uint8 kChannels = 2;
+constexpr Uint16 kBufferFrames = 512;
+
+// A device that is lost stops calling back; a waiting play then gives up this long after
+// its sound should have ended, rather than hold the user for ever.
+constexpr auto kStallAllowance = std::chrono::seconds(1);
+
+void ReportSilence()
+{
+    std::fprintf(stderr, "orvane: no sound: %s\n", SDL_GetError());
+}
+
+} // namespace
+
+SdlClipPlayer::~SdlClipPlayer()
+{
+    if (device_ == 0)
+        return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlClipPlayer::Open()
+{
+    if (device_ != 0)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportSilence();
+        return false;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlClipPlayer::FillBuffer;
+    wanted.userdata = this;
+    // The buffer size stays ours, so that the latency does too; the clips are converted to
+    // whatever rate and sample format the device prefers.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec_,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE
+                                      | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        ReportSilence();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    bufferLength_ = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(deviceSpec_.samples) / deviceSpec_.freq));
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
+{
+    if (device_ == 0)
+        return;
+    const Sound& sound = Decoded(clip);
+    std::unique_lock lock(mutex_);
+    playing_ = sound.empty() ? nullptr : &sound;
+    position_ = 0;
+    if (playing_ == nullptr || mode == PlayMode::Async)
+        return;
+    const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
+    if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
+        return;
+    // The last sample has only reached the device's buffer: it is heard one buffer later.
+    const auto heard = lastSampleTime_ + bufferLength_;
+    lock.unlock();
+    std::this_thread::sleep_until(heard);
+}
+
+SdlClipPlayer::Clock::time_point SdlClipPlayer::FirstSampleTime() const
+{
+    std::lock_guard lock(mutex_);
+    return firstSampleTime_;
+}
+
+const SdlClipPlayer::Sound& SdlClipPlayer::Decoded(const Clip& clip)
+{
+    auto found = sounds_.find(clip);
+    if (found == sounds_.end())
+        found = sounds_.emplace(clip, Decode(clip)).first;
+    return found->second;
+}
+
+SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
+{
+    if (clip.empty() || clip.size() > INT_MAX)
+        return {};
+    // The memory stream ends with the clip, so SDL's reader cannot go past it whatever the
+    // header claims, and it stops at the end of the RIFF chunk, before anything behind it.
+    SDL_RWops* stream = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr)
+        return {};
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(samples, &SDL_FreeWAV);
+    // SDL_AudioCVT rather than SDL_AudioStream: a flushed stream drops the last 23 ms of a
+    // resampled sound, and a waiting play would end before the sound does.
+    SDL_AudioCVT converter;
+    if (length > INT_MAX
+        || SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, deviceSpec_.format,
+                             deviceSpec_.channels, deviceSpec_.freq) < 0)
+        return {};
+    Sound sound(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
+    std::memcpy(sound.data(), samples, length);
+    converter.buf = sound.data();
+    converter.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&converter) != 0)
+        return {};
+    sound.resize(static_cast<std::size_t>(converter.len_cvt));
+    return sound;
+}
+
+SdlClipPlayer::Clock::duration SdlClipPlayer::Length(const Sound& sound) const
+{
+    const double frameBytes = SDL_AUDIO_BITSIZE(deviceSpec_.format) / 8.0 * deviceSpec_.channels;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(sound.size()) / frameBytes / deviceSpec_.freq));
+}
+
+void SdlClipPlayer::FillBuffer(void* player, Uint8* buffer, int length)
+{
+    auto& self = *static_cast<SdlClipPlayer*>(player);
+    const auto bytes = static_cast<std::size_t>(length);
+    std::size_t taken = 0;
+    {
+        std::lock_guard lock(self.mutex_);
+        if (self.playing_ != nullptr) {
+            const Sound& sound = *self.playing_;
+            taken = std::min(bytes, sound.size() - self.position_);
+            std::memcpy(buffer, sound.data() + self.position_, taken);
+            const auto now = Clock::now();
+            if (self.position_ == 0)
+                self.firstSampleTime_ = now;
+            self.position_ += taken;
+            if (self.position_ == sound.size()) {
+                self.playing_ = nullptr;
+                self.lastSampleTime_ = now;
+                self.lastSampleTaken_.notify_one();
+            }
+        }
+    }
+    std::memset(buffer + taken, self.deviceSpec_.silence, bytes - taken);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ClipPlayer.h"
+
+#include <SDL_audio.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+// Plays clips on the default sound device through SDL's audio subsystem, one at a time.
+//
+// Construction does nothing; the program calls Open() once at start. Until then, and for
+// good when no sound device can be opened, the player is silent and Play never waits.
+// Play is called from one thread, the user interface's. Each clip is decoded and converted
+// to the device's format on its first play and kept: clips never change once loaded.
+class SdlClipPlayer : public ClipPlayer
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SdlClipPlayer() = default;
+    ~SdlClipPlayer() override;
+    SdlClipPlayer(const SdlClipPlayer&) = delete;
+    SdlClipPlayer& operator=(const SdlClipPlayer&) = delete;
+
+    // Opens the sound device; false, after one line on stderr, when there is none.
+    bool Open();
+    bool IsOpen() const { return device_ != 0; }
+
+    void Play(const Clip& clip, PlayMode mode) override;
+
+    // When the audio callback first took samples of the latest play: to measure latency.
+    Clock::time_point FirstSampleTime() const;
+
+private:
+    // Samples in the device's format; empty when the clip holds no WAV image.
+    using Sound = std::vector<Uint8>;
+
+    const Sound& Decoded(const Clip& clip);
+    Sound Decode(const Clip& clip) const;
+    Clock::duration Length(const Sound& sound) const;
+    static void FillBuffer(void* player, Uint8* buffer, int length);
+
+    bool audioStarted_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec deviceSpec_{};
+    Clock::duration bufferLength_{};
+    std::unordered_map<Clip, Sound> sounds_;
+
+    // Shared with the audio callback.
+    mutable std::mutex mutex_;
+    std::condition_variable lastSampleTaken_;
+    const Sound* playing_ = nullptr; // reset by the callback once it took the last sample
+    std::size_t position_ = 0;
+    Clock::time_point firstSampleTime_;
+    Clock::time_point lastSampleTime_;
+};

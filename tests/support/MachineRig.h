@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ActLog.h"
+#include "MemorySettingsStore.h"
+#include "RecordingCabinet.h"
+#include "RecordingClipPlayer.h"
+#include "ScriptedRandom.h"
+#include "game/SlotMachine.h"
+#include "services/BestScoreRecord.h"
+
+#include <initializer_list>
+
+// A machine on fakes: every effect lands in one log, each clip holds its file's name, and the
+// random draws are scripted.
+struct MachineRig
+{
+    ActLog log;
+    RecordingCabinet cabinet{log};
+    RecordingClipPlayer player{log};
+    ScriptedRandom random;
+    MemorySettingsStore store;
+    BestScoreRecord record;
+    SlotMachine machine{cabinet, player, random, store, record, [this](const std::string& file) {
+                            log.push_back("load " + file);
+                            return file;
+                        }};
+
+    MachineRig() { cabinet.machine = &machine; }
+
+    // Start-up with any three pictures on the reels, then a clean log.
+    void Load()
+    {
+        random.Symbols({Lemon, Lemon, Lemon});
+        machine.Form_Load();
+        log.clear();
+    }
+
+    void SetBankAndStake(double bank, int stake)
+    {
+        machine.Banque = bank;
+        machine.Mise = stake;
+        cabinet.stakeValue = stake;
+    }
+
+    // One pull and the ticks that follow, each reel stopping on the given symbol, with one
+    // animation tick before each stop. Only what the settlement does is left in the log.
+    void Spin(Symbol first, Symbol second, Symbol third)
+    {
+        machine.cmdSpin_Click();
+        int spinning = 3;
+        for (Symbol stop : {first, second, third}) {
+            for (int reel = 0; reel < spinning; ++reel)
+                random.Draws({0.0});
+            machine.timSpin_Timer();
+            random.Symbols({stop});
+            if (spinning == 1)
+                log.clear();
+            machine.timStop_Timer();
+            --spinning;
+        }
+    }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/SettingsStore.h"
+
+#include <map>
+
+// A settings store in memory; failWrites makes every save throw before anything is stored.
+class MemorySettingsStore : public SettingsStore
+{
+public:
+    std::string Read(const std::string& section, const std::string& key) override
+    {
+        const auto found = values.find(section + "/" + key);
+        return found == values.end() ? std::string() : found->second;
+    }
+
+    void Save(const std::string& section, const Entries& entries) override
+    {
+        if (failWrites)
+            throw SettingsWriteError("/home/joueur/.config/Orvane/Orvane.conf");
+        for (const auto& [key, text] : entries)
+            values[section + "/" + key] = text;
+        ++saves;
+    }
+
+    std::map<std::string, std::string> values;
+    bool failWrites = false;
+    int saves = 0;
+};

@@ -1,0 +1,388 @@
+#include "support/MachineRig.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList Acts(const ActLog& log)
+{
+    QStringList acts;
+    for (const std::string& act : log)
+        acts << QString::fromStdString(act);
+    return acts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Symbol)
+
+class MachineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUp();
+    void startUpShowsStoredRecord_data();
+    void startUpShowsStoredRecord();
+
+    void pullTakesStakeAfterCoin();
+    void pullWithEmptyBankEndsGame();
+    void animationRedrawsOnlyTurningReels();
+    void reelsStopInOrderOnFreshDraws();
+    void settlement_data();
+    void settlement();
+    void wholeBankLostThenNextPullEnds();
+
+    void stakeFollowsBank_data();
+    void stakeFollowsBank();
+    void stakeArrows();
+
+    void informationButton();
+    void quitting_data();
+    void quitting();
+    void failedRecordWriteIsReported();
+};
+
+void MachineTest::startUp()
+{
+    MachineRig rig;
+    rig.random.Symbols({Star, Bar, Cherry});
+    rig.machine.Form_Load();
+
+    QCOMPARE(Acts(rig.log), QStringList({
+                                "best Meilleur score : 0 € | Réalisé par : ",
+                                "bank  100 €",
+                                "maximum 50",
+                                "reel 0 5",
+                                "reel 1 6",
+                                "reel 2 1",
+                                "load spin.wav",
+                                "load uhoh.wav",
+                                "load tada.wav",
+                                "load jackpot.wav",
+                                "load coin.wav",
+                            }));
+    QCOMPARE(rig.random.randomized, 1);
+    QCOMPARE(rig.machine.Banque, 100.0);
+    QCOMPARE(rig.machine.Mise, 1.0);
+    // The start-up pictures are decoration: nothing is evaluated from them.
+    QCOMPARE(rig.machine.ReelSymbol, (std::array<std::int16_t, 3>{0, 0, 0}));
+    QCOMPARE(rig.machine.SndCoin, Clip("coin.wav"));
+    QCOMPARE(rig.cabinet.frameCaption, std::string("Banque 100 €"));
+    QCOMPARE(rig.cabinet.stakeLabel, std::string("1"));
+}
+
+void MachineTest::startUpShowsStoredRecord_data()
+{
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("scoreLine");
+    QTest::addColumn<QString>("nameLine");
+
+    QTest::newRow("record") << "250" << "Anonyme" << "Meilleur score : 250 €" << "Réalisé par : Anonyme";
+    QTest::newRow("no number") << "abc" << "" << "Meilleur score : 0 €" << "Réalisé par : ";
+    QTest::newRow("negative") << "-5" << "Eve" << "Meilleur score :-5 €" << "Réalisé par : Eve";
+    QTest::newRow("markup") << "12abc" << "<b>Bob</b>" << "Meilleur score : 12 €" << "Réalisé par : <b>Bob</b>";
+}
+
+void MachineTest::startUpShowsStoredRecord()
+{
+    MachineRig rig;
+    QFETCH(QString, score);
+    QFETCH(QString, name);
+    rig.store.values["Settings/HautScore"] = score.toStdString();
+    rig.store.values["Settings/NomScore"] = name.toStdString();
+    rig.Load();
+
+    QFETCH(QString, scoreLine);
+    QCOMPARE(QString::fromStdString(rig.cabinet.scoreLine), scoreLine);
+    QFETCH(QString, nameLine);
+    QCOMPARE(QString::fromStdString(rig.cabinet.nameLine), nameLine);
+    QCOMPARE(QString::fromStdString(rig.record.BestScoreText), score);
+}
+
+void MachineTest::pullTakesStakeAfterCoin()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.SetBankAndStake(100, 10);
+    rig.machine.cmdSpin_Click();
+
+    QCOMPARE(Acts(rig.log), QStringList({"controls off", "play coin.wav wait", "bank  90 €", "timers on"}));
+    QCOMPARE(rig.machine.ReelToStop, std::int16_t(0));
+    QCOMPARE(rig.machine.ReelSpinning, (std::array<std::int16_t, 3>{-1, -1, -1}));
+    // The last result stays in view until the first animation tick.
+    QCOMPARE(rig.cabinet.frameCaption, std::string("Banque 100 €"));
+}
+
+void MachineTest::pullWithEmptyBankEndsGame()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.SetBankAndStake(0, 1);
+    rig.machine.cmdSpin_Click();
+
+    QCOMPARE(Acts(rig.log), QStringList({
+                                "controls off",
+                                "play uhoh.wav wait",
+                                "message Faillite ! La banque ne fait pas de crédit ! | Game Over | critical",
+                                "end",
+                            }));
+    QVERIFY(rig.store.values.empty());
+}
+
+void MachineTest::animationRedrawsOnlyTurningReels()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.machine.cmdSpin_Click();
+    rig.log.clear();
+
+    rig.random.Symbols({Plum, Bell, Star});
+    rig.machine.timSpin_Timer();
+    QCOMPARE(Acts(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 0 3",
+                                         "reel 1 4", "reel 2 5"}));
+
+    rig.random.Symbols({Orange});
+    rig.machine.timStop_Timer();
+    rig.log.clear();
+    rig.random.Symbols({Bar, Bar});
+    rig.machine.timSpin_Timer();
+    QCOMPARE(Acts(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 1 6",
+                                         "reel 2 6"}));
+    QCOMPARE(rig.random.Left(), std::size_t(0));
+}
+
+void MachineTest::reelsStopInOrderOnFreshDraws()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.machine.cmdSpin_Click();
+
+    const Symbol stops[] = {Bell, Orange, Plum};
+    for (int reel = 0; reel < 3; ++reel) {
+        rig.log.clear();
+        rig.machine.JackpotWon = 1;
+        rig.random.Symbols({stops[reel]});
+        rig.machine.timStop_Timer();
+        QCOMPARE(rig.log.front(), "reel " + std::to_string(reel) + " " + std::to_string(stops[reel]));
+        QCOMPARE(rig.machine.ReelSpinning[reel], std::int16_t(0));
+        QCOMPARE(rig.machine.ReelSymbol[reel], std::int16_t(stops[reel]));
+        QCOMPARE(rig.machine.JackpotWon, 0);
+    }
+    QCOMPARE(rig.machine.ReelToStop, std::int16_t(2));
+    QVERIFY(!rig.cabinet.timersOn);
+    QVERIFY(rig.cabinet.controlsEnabled);
+}
+
+void MachineTest::settlement_data()
+{
+    QTest::addColumn<double>("bank");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<Symbol>("first");
+    QTest::addColumn<Symbol>("second");
+    QTest::addColumn<Symbol>("third");
+    QTest::addColumn<QStringList>("acts");
+
+    QTest::newRow("win") << 100.0 << 10 << Cherry << Plum << Lemon
+                         << QStringList{"timers off", "bank  110 €", "maximum 50", "caption Gagné 20 €",
+                                        "play tada.wav wait", "caption Gagné 20 € - Banque 110 €", "controls on"};
+    QTest::newRow("loss") << 100.0 << 1 << Plum << Bell << Star
+                          << QStringList{"timers off", "bank  99 €", "maximum 50", "caption Perdu !",
+                                         "play uhoh.wav wait", "caption Perdu ! - Banque 99 €", "controls on"};
+    QTest::newRow("jackpot at the highest stake")
+        << 99.0 << 50 << Bar << Bar << Bar
+        << QStringList{"timers off", "bank  5049 €", "maximum 50", "caption Jackpot !!! Gagné 5000 €",
+                       "play jackpot.wav wait", "caption Jackpot !!! Gagné 5000 € - Banque 5049 €", "controls on"};
+}
+
+void MachineTest::settlement()
+{
+    QFETCH(double, bank);
+    QFETCH(int, stake);
+    QFETCH(Symbol, first);
+    QFETCH(Symbol, second);
+    QFETCH(Symbol, third);
+
+    MachineRig rig;
+    rig.Load();
+    rig.SetBankAndStake(bank, stake);
+    rig.Spin(first, second, third);
+
+    // The last stop shows its reel first; the rest is the settlement.
+    QFETCH(QStringList, acts);
+    QCOMPARE(Acts(rig.log).mid(1), acts);
+    QCOMPARE(rig.machine.JackpotWon, 0);
+}
+
+void MachineTest::wholeBankLostThenNextPullEnds()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.SetBankAndStake(5, 5);
+    rig.Spin(Plum, Bell, Star);
+    QCOMPARE(rig.cabinet.frameCaption, std::string("Perdu ! - Banque 0 €"));
+    QCOMPARE(rig.cabinet.bankLabel, std::string(" 0 €"));
+
+    rig.log.clear();
+    rig.machine.cmdSpin_Click();
+    QCOMPARE(rig.log.back(), std::string("end"));
+    QVERIFY(!rig.cabinet.controlsEnabled);
+}
+
+void MachineTest::stakeFollowsBank_data()
+{
+    QTest::addColumn<double>("bank");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("stake");
+    QTest::addColumn<Symbol>("first");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<int>("stakeAfter");
+
+    // Lemon, Cherry, Cherry pays nothing; Plum, Plum, Plum pays 20 times the stake.
+    QTest::newRow("bank below the stake") << 60.0 << 50 << 40 << Lemon
+        << QStringList{"timers off", "bank  20 €", "maximum 50", "maximum 20", "play coin.wav wait",
+                       "stake 20", "caption Perdu !", "play uhoh.wav wait", "caption Perdu ! - Banque 20 €",
+                       "controls on"}
+        << 20;
+    QTest::newRow("bank exactly 50") << 60.0 << 50 << 10 << Lemon
+        << QStringList{"timers off", "bank  50 €", "maximum 50", "caption Perdu !", "play uhoh.wav wait",
+                       "caption Perdu ! - Banque 50 €", "controls on"}
+        << 10;
+    QTest::newRow("bank between stake and 50") << 40.0 << 40 << 10 << Lemon
+        << QStringList{"timers off", "bank  30 €", "maximum 50", "maximum 30", "caption Perdu !",
+                       "play uhoh.wav wait", "caption Perdu ! - Banque 30 €", "controls on"}
+        << 10;
+    QTest::newRow("win lifts the maximum back") << 30.0 << 30 << 10 << Plum
+        << QStringList{"timers off", "bank  220 €", "maximum 50", "caption Gagné 200 €", "play tada.wav wait",
+                       "caption Gagné 200 € - Banque 220 €", "controls on"}
+        << 10;
+    QTest::newRow("bank emptied") << 7.0 << 7 << 7 << Lemon
+        << QStringList{"timers off", "bank  0 €", "maximum 50", "maximum 0", "play coin.wav wait", "stake 0",
+                       "caption Perdu !", "play uhoh.wav wait", "caption Perdu ! - Banque 0 €", "controls on"}
+        << 0;
+}
+
+void MachineTest::stakeFollowsBank()
+{
+    QFETCH(double, bank);
+    QFETCH(int, maximum);
+    QFETCH(int, stake);
+    QFETCH(Symbol, first);
+
+    MachineRig rig;
+    rig.Load();
+    rig.SetBankAndStake(bank, stake);
+    rig.cabinet.stakeMaximum = maximum;
+    if (first == Plum)
+        rig.Spin(Plum, Plum, Plum);
+    else
+        rig.Spin(Lemon, Cherry, Cherry);
+
+    QFETCH(QStringList, acts);
+    QCOMPARE(Acts(rig.log).mid(1), acts);
+    QFETCH(int, stakeAfter);
+    QCOMPARE(rig.cabinet.stakeValue, stakeAfter);
+    QCOMPARE(rig.machine.Mise, double(stakeAfter));
+}
+
+void MachineTest::stakeArrows()
+{
+    MachineRig rig;
+    rig.Load();
+
+    rig.cabinet.ClickStakeArrow(-1); // already at the minimum
+    QVERIFY(rig.log.empty());
+
+    rig.cabinet.ClickStakeArrow(+1);
+    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "stake 2"}));
+    QCOMPARE(rig.machine.Mise, 2.0);
+
+    rig.log.clear();
+    rig.cabinet.stakeValue = 50;
+    rig.cabinet.ClickStakeArrow(+1); // already at the maximum
+    QVERIFY(rig.log.empty());
+
+    rig.machine.VScroll1_Scroll();
+    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "stake 50"}));
+    QCOMPARE(rig.machine.Mise, 50.0);
+}
+
+void MachineTest::informationButton()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.machine.Command1_Click();
+    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "information window"}));
+}
+
+void MachineTest::quitting_data()
+{
+    QTest::addColumn<double>("bank");
+    QTest::addColumn<QString>("storedScore");
+    QTest::addColumn<QStringList>("acts");
+    QTest::addColumn<QString>("scoreAfter");
+    QTest::addColumn<QString>("nameAfter");
+
+    const QString bravo150 = "message Bravo ! - Vous quittez avec 150 Euros.";
+    QTest::newRow("new best score") << 150.0 << "120"
+        << QStringList{"play jackpot.wav wait", "name dialog 150", "play tada.wav wait",
+                       bravo150 + " | Bravo ! - Meilleur score ! | information", "end"}
+        << "150" << "Alice";
+    QTest::newRow("bank equal to the record") << 150.0 << "150"
+        << QStringList{"play tada.wav wait", bravo150 + " | Game Over | information", "end"}
+        << "150" << "Bob";
+    QTest::newRow("no record, untouched bank") << 100.0 << ""
+        << QStringList{"play jackpot.wav wait", "name dialog 100", "play tada.wav wait",
+                       "message Bravo ! - Vous quittez avec 100 Euros. | Bravo ! - Meilleur score ! | information",
+                       "end"}
+        << "100" << "Alice";
+    QTest::newRow("bankrupt") << 0.0 << "0"
+        << QStringList{"play uhoh.wav wait",
+                       "message Faillite ! La banque ne fait pas de crédit ! | Game Over | critical", "end"}
+        << "0" << "Bob";
+    QTest::newRow("negative record beaten by an empty bank") << 0.0 << "-5"
+        << QStringList{"play jackpot.wav wait", "name dialog 0", "play tada.wav wait",
+                       "message Bravo ! - Vous quittez avec 0 Euros. | Bravo ! - Meilleur score ! | information",
+                       "end"}
+        << "0" << "Alice";
+}
+
+void MachineTest::quitting()
+{
+    QFETCH(double, bank);
+    QFETCH(QString, storedScore);
+
+    MachineRig rig;
+    rig.store.values["Settings/HautScore"] = storedScore.toStdString();
+    rig.store.values["Settings/NomScore"] = "Bob";
+    rig.Load();
+    rig.machine.Banque = bank;
+    rig.machine.cmdExit_Click();
+
+    QFETCH(QStringList, acts);
+    QCOMPARE(Acts(rig.log), acts);
+    QFETCH(QString, scoreAfter);
+    QCOMPARE(QString::fromStdString(rig.store.values["Settings/HautScore"]), scoreAfter);
+    QFETCH(QString, nameAfter);
+    QCOMPARE(QString::fromStdString(rig.store.values["Settings/NomScore"]), nameAfter);
+}
+
+void MachineTest::failedRecordWriteIsReported()
+{
+    MachineRig rig;
+    rig.Load();
+    rig.store.failWrites = true;
+    rig.machine.Banque = 130;
+    rig.machine.cmdExit_Click();
+
+    QCOMPARE(Acts(rig.log), QStringList({
+                                "play jackpot.wav wait",
+                                "name dialog 130",
+                                "message Le meilleur score n'a pas pu être enregistré dans le fichier de "
+                                "réglages :\n/home/joueur/.config/Orvane/Orvane.conf | Orvane | critical",
+                                "end",
+                            }));
+}
+
+QTEST_APPLESS_MAIN(MachineTest)
+#include "test_machine.moc"

@@ -1,0 +1,199 @@
+#include "support/WindowRig.h"
+#include "ui/CaptionFrame.h"
+
+#include <QTimer>
+#include <QtTest>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpState();
+    void layout_data();
+    void layout();
+    void reelsShowThreeIndependentDraws();
+    void storedTextsShowAsPlainText();
+    void focusStartsOnLeverAndTabGoesOn();
+    void enterPullsTheLever();
+    void stakeCappedByTheRealScrollBar();
+    void closingStoresNothing();
+};
+
+void MainWindowTest::startUpState()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+
+    QCOMPARE(window.objectName(), QStringLiteral("frmBandit"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvane v1.1.0"));
+    QCOMPARE(window.size(), QSize(491, 277));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+
+    QCOMPARE(rig.Child<CaptionFrame>("fraBandit")->caption(), QStringLiteral("Banque 100 €"));
+    QCOMPARE(rig.LabelText("LblBanque"), QStringLiteral(" 100 €"));
+    QCOMPARE(rig.LabelText("LblMise"), QStringLiteral("1"));
+    QCOMPARE(rig.LabelText("LblScore"), QStringLiteral("Meilleur score : 0 €"));
+    QCOMPARE(rig.LabelText("LblNom"), QStringLiteral("Réalisé par : "));
+    QCOMPARE(rig.LabelText("Label1"), QStringLiteral("Mise € "));
+    QCOMPARE(rig.LabelText("Label4"), QStringLiteral("Banque "));
+
+    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    QCOMPARE(stake->minimum(), 1);
+    QCOMPARE(stake->maximum(), 50);
+    QCOMPARE(stake->value(), 1);
+    QCOMPARE(stake->singleStep(), 1);
+    QCOMPARE(stake->pageStep(), 1);
+
+    auto* spin = rig.Child<QTimer>("timSpin");
+    auto* stop = rig.Child<QTimer>("timStop");
+    QCOMPARE(spin->interval(), 100);
+    QCOMPARE(stop->interval(), 1500);
+    QVERIFY(!spin->isActive() && !stop->isActive());
+
+    for (const char* name : {"cmdSpin", "cmdExit", "Command1"})
+        QVERIFY2(rig.Child<QPushButton>(name)->isEnabled(), name);
+    QCOMPARE(rig.Child<QPushButton>("cmdSpin")->toolTip(), QStringLiteral("Lancer"));
+    QCOMPARE(rig.Child<QPushButton>("cmdExit")->accessibleName(), QStringLiteral("Quitter"));
+    QCOMPARE(rig.Child<QPushButton>("Command1")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
+    for (int s = 0; s < kSymbolCount; ++s) {
+        auto* image = rig.Child<QLabel>(QStringLiteral("imgChoice(%1)").arg(s));
+        QVERIFY(image && !image->isVisibleTo(&window) && !image->pixmap().isNull());
+    }
+}
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    // Twips of the design divided by 15; inside the frame, relative to the frame.
+    QTest::newRow("frame") << "fraBandit" << QRect(8, 8, 473, 193);
+    QTest::newRow("best score") << "LblScore" << QRect(8, 216, 257, 25);
+    QTest::newRow("holder") << "LblNom" << QRect(8, 240, 257, 25);
+    QTest::newRow("information") << "Command1" << QRect(272, 208, 97, 65);
+    QTest::newRow("quit") << "cmdExit" << QRect(376, 208, 105, 65);
+    QTest::newRow("reel 0") << "picBandit(0)" << QRect(8, 32, 113, 113);
+    QTest::newRow("reel 2") << "picBandit(2)" << QRect(248, 32, 113, 113);
+    QTest::newRow("lever") << "cmdSpin" << QRect(368, 16, 97, 169);
+    QTest::newRow("stake") << "LblMise" << QRect(64, 152, 49, 25);
+    QTest::newRow("scroll bar") << "VScroll1" << QRect(120, 152, 33, 33);
+    QTest::newRow("bank") << "LblBanque" << QRect(264, 152, 97, 25);
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    WindowRig rig;
+    rig.Open();
+    QWidget* control = rig.Child(name);
+    QVERIFY(control);
+    QFETCH(QRect, geometry);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void MainWindowTest::reelsShowThreeIndependentDraws()
+{
+    WindowRig rig;
+    rig.Open(Star, Bar, Cherry);
+    const Symbol shown[] = {Star, Bar, Cherry};
+    for (int reel = 0; reel < 3; ++reel) {
+        const QPixmap picture = rig.Child<QLabel>(QStringLiteral("picBandit(%1)").arg(reel))->pixmap();
+        QCOMPARE(picture.cacheKey(), rig.window->SymbolPicture(shown[reel]).cacheKey());
+    }
+    QCOMPARE(rig.random.Left(), std::size_t(0));
+}
+
+void MainWindowTest::storedTextsShowAsPlainText()
+{
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "250";
+    rig.store.values["Settings/NomScore"] = "<b>Bob</b>";
+    rig.Open();
+    auto* holder = rig.Child<QLabel>("LblNom");
+    QCOMPARE(holder->text(), QStringLiteral("Réalisé par : <b>Bob</b>"));
+    QCOMPARE(holder->textFormat(), Qt::PlainText);
+    QCOMPARE(rig.LabelText("LblScore"), QStringLiteral("Meilleur score : 250 €"));
+}
+
+void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.Child("Command1"));
+}
+
+void MainWindowTest::enterPullsTheLever()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
+    QVERIFY(rig.Child<QTimer>("timSpin")->isActive());
+    QVERIFY(!rig.Child("cmdSpin")->isEnabled());
+    window.close();
+}
+
+void MainWindowTest::stakeCappedByTheRealScrollBar()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    stake->setValue(40);
+    QCOMPARE(window.machine().Mise, 40.0);
+    window.machine().Banque = 60;
+    rig.log.clear();
+
+    // A losing spin leaves 20 in the bank: the stake drops to it, with its coin clip before the
+    // result clip.
+    SlotMachine& machine = window.machine();
+    machine.cmdSpin_Click();
+    for (Symbol stop : {Lemon, Cherry, Cherry}) {
+        rig.random.Symbols({stop});
+        machine.timStop_Timer();
+    }
+    const QStringList plays = [&] {
+        QStringList found;
+        for (const std::string& act : rig.log) {
+            if (act.starts_with("play "))
+                found << QString::fromStdString(act);
+        }
+        return found;
+    }();
+    QCOMPARE(plays, QStringList({"play coin.wav wait", "play coin.wav wait", "play uhoh.wav wait"}));
+    QCOMPARE(stake->maximum(), 20);
+    QCOMPARE(stake->value(), 20);
+    QCOMPARE(machine.Mise, 20.0);
+    QCOMPARE(rig.LabelText("LblMise"), QStringLiteral("20"));
+    QCOMPARE(rig.Child<CaptionFrame>("fraBandit")->caption(), QStringLiteral("Perdu ! - Banque 20 €"));
+}
+
+void MainWindowTest::closingStoresNothing()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    window.machine().Banque = 500; // beats the empty record
+    window.machine().cmdSpin_Click();
+    QVERIFY(rig.Child<QTimer>("timStop")->isActive());
+
+    QVERIFY(window.close());
+    QVERIFY(!rig.Child<QTimer>("timSpin")->isActive());
+    QVERIFY(!rig.Child<QTimer>("timStop")->isActive());
+    QCOMPARE(rig.store.saves, 0);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

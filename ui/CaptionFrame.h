@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// A frame with its caption set into the top of its etched border. The caption is plain text and
+// is read back as set: the machine builds its result line on what the frame shows.
+class CaptionFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    CaptionFrame(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+                 const QColor& background, const QColor& captionColour, const QFont& font);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor captionColour_;
+};

@@ -1,0 +1,107 @@
+#include "Design.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace design {
+
+namespace {
+
+QFont Face(const QStringList& families, qreal points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+QFont ComicSans(qreal points, bool bold, bool italic)
+{
+    return Face({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, points, bold, italic);
+}
+
+QFont SansSerif(qreal points, bool bold)
+{
+    return Face({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                 QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")},
+                points, bold, false);
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                 const LabelLook& look)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setFont(look.font);
+    label->setAlignment(look.alignment | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.text);
+    if (look.background) {
+        palette.setColor(QPalette::Window, *look.background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    if (look.border != Border::None) {
+        label->setFrameStyle(look.border == Border::Box ? QFrame::Box : QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
+                              const QPixmap& picture, const QString& tooltip)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.deviceIndependentSize().toSize());
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    return button;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                     int clientHeightTwips)
+{
+    window->setObjectName(window->metaObject()->className());
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(Twips(clientWidthTwips), Twips(clientHeightTwips));
+}
+
+void CentreOver(QWidget* window, const QWidget* over)
+{
+    QRect area;
+    if (over && over->isVisible()) {
+        area = over->frameGeometry();
+    } else {
+        const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        area = screen->availableGeometry();
+    }
+    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), area));
+}
+
+} // namespace design

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QWidget;
+
+// The windows are laid out in twips, as they were designed: 15 twips make a pixel at 96 dpi.
+namespace design {
+
+constexpr int Twips(int twips)
+{
+    return twips / 15;
+}
+
+inline QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+// The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.
+QFont ComicSans(qreal points, bool bold = false, bool italic = false);
+// The plain dialog face, a clean installed sans where MS Sans Serif is missing.
+QFont SansSerif(qreal points, bool bold = false);
+
+enum class Border { None, Sunken, Box };
+
+struct LabelLook
+{
+    QFont font;
+    QColor text;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::optional<QColor> background; // none: transparent, what is behind shows through
+    Border border = Border::None;
+};
+
+// A plain-text label: whatever it is given, names and numbers from outside included, shows as
+// those characters and is never read as markup.
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                 const LabelLook& look);
+
+// A button that shows only a picture; its tooltip doubles as its accessible name.
+QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
+                              const QPixmap& picture, const QString& tooltip);
+
+void SetBackground(QWidget* widget, const QColor& colour);
+
+// A fixed-size window with a close box and no minimize or maximize box.
+void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                     int clientHeightTwips);
+
+// Centres a window over another, or on its screen when there is none.
+void CentreOver(QWidget* window, const QWidget* over);
+
+} // namespace design

@@ -1,0 +1,75 @@
+#include "Form2.h"
+
+#include "Design.h"
+#include "game/HolderName.h"
+#include "services/NumberForms.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using design::TwipsRect;
+
+namespace {
+
+constexpr int kLongestName = 30;
+
+} // namespace
+
+Form2::Form2(double bestScore, QWidget* parent) : QDialog(parent)
+{
+    design::MakeFixedWindow(this, QStringLiteral("Meilleur Score"), 5250, 2475);
+    design::SetBackground(this, QColor(0xC0, 0xC0, 0xFF));
+    setFont(design::ComicSans(9.75));
+    setModal(true);
+
+    const QColor text = palette().color(QPalette::WindowText);
+    design::AddLabel(this, "Label1", TwipsRect(240, 120, 4695, 375),
+                     QStringLiteral("Bravo vous avez réalisé le meilleur score !!!"),
+                     {design::ComicSans(12), text, Qt::AlignHCenter});
+    LblScore = design::AddLabel(this, "LblScore", TwipsRect(720, 600, 3975, 495),
+                                QStringLiteral("0000"),
+                                {design::ComicSans(14.25, true), text, Qt::AlignHCenter,
+                                 std::nullopt, design::Border::Box});
+    design::AddLabel(this, "Label2", TwipsRect(240, 1320, 1335, 375), QStringLiteral("Votre nom :"),
+                     {design::ComicSans(12), text, Qt::AlignRight});
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(1680, 1290, 3015, 390));
+    Text1->setFont(design::SansSerif(12));
+    Text1->setMaxLength(kLongestName);
+    Text1->setAccessibleName(QStringLiteral("Votre nom"));
+
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(2040, 1920, 1455, 375));
+    Command1->setFont(design::SansSerif(8.25));
+    // Neither the default nor the cancel button: Enter in the name box does not press it.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(Text1, Command1);
+    Text1->setFocus();
+    Form_Load(bestScore);
+}
+
+void Form2::Form_Load(double bestScore)
+{
+    LblScore->setText(QString::fromStdString(SpacedForm(bestScore) + " €"));
+}
+
+QString Form2::BestName() const
+{
+    return QString::fromStdString(HolderName(Text1->text().toStdString()));
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is no cancel button here: the dialog stays open until the player gives a name.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,16 @@
+#include "ScreenFirstClipPlayer.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void ScreenFirstClipPlayer::Play(const Clip& clip, PlayMode mode)
+{
+    if (mode == PlayMode::Wait) {
+        // repaint() paints and flushes at once, without handling any other event.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                window->repaint();
+        }
+    }
+    speaker_.Play(clip, mode);
+}

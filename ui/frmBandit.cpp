@@ -1,0 +1,320 @@
+#include "frmBandit.h"
+
+#include "Design.h"
+#include "Form1.h"
+#include "Form2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using design::TwipsRect;
+
+namespace {
+
+const QColor kWindowBlue(0xC0, 0xC0, 0xFF);
+const QColor kFrameBlue(0x00, 0x00, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kReelCyan(0xC0, 0xFF, 0xFF);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kLeverGrey(0xC0, 0xC0, 0xC0);
+
+const char* const kSymbolFiles[kSymbolCount] = {
+    ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
+    ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
+};
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+frmBandit::frmBandit(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), player_(services.clips),
+      machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
+{
+    design::MakeFixedWindow(this, QStringLiteral("Orvane v1.1.0"), 7365, 4155);
+    design::SetBackground(this, kWindowBlue);
+    setFont(design::ComicSans(9.75));
+    BuildControls();
+    WireHandlers();
+    machine_.Form_Load();
+}
+
+frmBandit::~frmBandit()
+{
+    delete form1_;
+}
+
+void frmBandit::BuildControls()
+{
+    using design::AddLabel;
+    using design::ComicSans;
+    using design::LabelLook;
+
+    fraBandit = new CaptionFrame(this, "fraBandit", TwipsRect(120, 120, 7095, 2895),
+                                 QStringLiteral("Banque 100 €"), kFrameBlue, kYellow,
+                                 ComicSans(14.25, false, true));
+
+    const LabelLook bestScoreLook{ComicSans(9.75, true, true), kYellow, Qt::AlignLeft, kFrameBlue, design::Border::Sunken};
+    LblScore = AddLabel(this, "LblScore", TwipsRect(120, 3240, 3855, 375), QStringLiteral("0000"),
+                        bestScoreLook);
+    LblNom = AddLabel(this, "LblNom", TwipsRect(120, 3600, 3855, 375), QStringLiteral("Nom"),
+                      bestScoreLook);
+
+    // The pictures of the seven symbols. They are never shown themselves: reels and the winnings
+    // window take over their pictures.
+    for (int s = 0; s < kSymbolCount; ++s) {
+        auto* image = new QLabel(this);
+        image->setObjectName(QStringLiteral("imgChoice(%1)").arg(s));
+        image->setGeometry(TwipsRect(360 * s, 3120, s == Bell ? 320 : 300, s == Bell ? 320 : 300));
+        image->setScaledContents(true);
+        image->setPixmap(QPixmap(QLatin1String(kSymbolFiles[s])));
+        image->hide();
+        imgChoice[s] = image;
+    }
+
+    Command1 = design::AddPictureButton(this, "Command1", TwipsRect(4080, 3120, 1455, 975),
+                                        QPixmap(QStringLiteral(":/pictures/cherries.png")),
+                                        QStringLiteral("Gains - Meilleur Score - A propos"));
+    cmdExit = design::AddPictureButton(this, "cmdExit", TwipsRect(5640, 3120, 1575, 975),
+                                       QPixmap(QStringLiteral(":/pictures/exit.png")),
+                                       QStringLiteral("Quitter"));
+
+    for (int reel = 0; reel < 3; ++reel) {
+        auto* picture = new QLabel(fraBandit);
+        picture->setObjectName(QStringLiteral("picBandit(%1)").arg(reel));
+        picture->setGeometry(TwipsRect(120 + 1800 * reel, 480, 1695, 1695));
+        picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // two pixels deep
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setAccessibleName(QStringLiteral("Rouleau %1").arg(reel + 1));
+        design::SetBackground(picture, kReelCyan);
+        picBandit[reel] = picture;
+    }
+
+    cmdSpin = design::AddPictureButton(fraBandit, "cmdSpin", TwipsRect(5520, 240, 1455, 2535),
+                                       QPixmap(QStringLiteral(":/pictures/lever.jpg")),
+                                       QStringLiteral("Lancer"));
+    QPalette leverPalette = cmdSpin->palette();
+    leverPalette.setColor(QPalette::Button, kLeverGrey);
+    cmdSpin->setPalette(leverPalette);
+    cmdSpin->setDefault(true);
+
+    const QFont stakeFont = ComicSans(12, true, true);
+    AddLabel(fraBandit, "Label1", TwipsRect(0, 2280, 975, 375), QStringLiteral("Mise € "),
+             {stakeFont, kYellow, Qt::AlignRight});
+    LblMise = AddLabel(fraBandit, "LblMise", TwipsRect(960, 2280, 735, 375), QStringLiteral("1"),
+                       {ComicSans(12, true), kRed, Qt::AlignHCenter, kReelCyan, design::Border::Sunken});
+
+    VScroll1 = new QScrollBar(Qt::Vertical, fraBandit);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(TwipsRect(1800, 2280, 495, 495));
+    VScroll1->setRange(1, 50);
+    VScroll1->setValue(1);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll1->setAccessibleName(QStringLiteral("Mise"));
+
+    AddLabel(fraBandit, "Label2", TwipsRect(2280, 2160, 375, 495), QStringLiteral("-"),
+             {design::SansSerif(18, true), kYellow, Qt::AlignHCenter});
+    AddLabel(fraBandit, "Label3", TwipsRect(2280, 2400, 375, 375), QStringLiteral("+"),
+             {design::SansSerif(13.5, true), kYellow, Qt::AlignHCenter});
+    AddLabel(fraBandit, "Label4", TwipsRect(2640, 2280, 1335, 375), QStringLiteral("Banque "),
+             {stakeFont, kYellow, Qt::AlignRight});
+    LblBanque = AddLabel(fraBandit, "LblBanque", TwipsRect(3960, 2280, 1455, 375),
+                         QStringLiteral("100 €"),
+                         {ComicSans(12, true), kRed, Qt::AlignHCenter, kReelCyan, design::Border::Sunken});
+
+    // Of the controls that take the focus, the quit button leads; activation moves the focus on
+    // to the lever.
+    setTabOrder(cmdExit, picBandit[0]);
+    setTabOrder(picBandit[0], picBandit[1]);
+    setTabOrder(picBandit[1], picBandit[2]);
+    setTabOrder(picBandit[2], cmdSpin);
+    setTabOrder(cmdSpin, Command1);
+    setTabOrder(Command1, VScroll1);
+
+    timSpin = new QTimer(this);
+    timSpin->setObjectName(QStringLiteral("timSpin"));
+    timSpin->setInterval(100);
+    timStop = new QTimer(this);
+    timStop->setObjectName(QStringLiteral("timStop"));
+    timStop->setInterval(1500);
+}
+
+void frmBandit::WireHandlers()
+{
+    connect(cmdSpin, &QPushButton::clicked, this, [this] { machine_.cmdSpin_Click(); });
+    connect(timSpin, &QTimer::timeout, this, [this] { machine_.timSpin_Timer(); });
+    connect(timStop, &QTimer::timeout, this, [this] { machine_.timStop_Timer(); });
+    // A drag reports through Scroll while the box moves; every other change through Change.
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] {
+        if (!VScroll1->isSliderDown())
+            machine_.VScroll1_Change();
+    });
+    connect(VScroll1, &QScrollBar::sliderMoved, this, [this] { machine_.VScroll1_Scroll(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { machine_.cmdExit_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { machine_.Command1_Click(); });
+}
+
+QPixmap frmBandit::SymbolPicture(Symbol symbol) const
+{
+    return imgChoice.at(symbol)->pixmap();
+}
+
+SymbolPictures frmBandit::AllSymbolPictures() const
+{
+    SymbolPictures pictures;
+    for (int s = 0; s < kSymbolCount; ++s)
+        pictures[s] = SymbolPicture(static_cast<Symbol>(s));
+    return pictures;
+}
+
+bool frmBandit::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void frmBandit::Form_Activate()
+{
+    // During a spin the lever is disabled and cannot take the focus: it then stays where it is.
+    if (cmdSpin->isEnabled())
+        cmdSpin->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmBandit::closeEvent(QCloseEvent* event)
+{
+    // Closing the window drops a spin under way and stores nothing; the program ends once no
+    // window of it is left open.
+    timSpin->stop();
+    timStop->stop();
+    event->accept();
+}
+
+void frmBandit::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus, else the lever: the window's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = focused ? focused : cmdSpin;
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmBandit::SetSpinControlsEnabled(bool enabled)
+{
+    cmdSpin->setEnabled(enabled);
+    cmdExit->setEnabled(enabled);
+    Command1->setEnabled(enabled);
+    VScroll1->setEnabled(enabled);
+}
+
+void frmBandit::ShowReel(int reel, Symbol symbol)
+{
+    picBandit.at(reel)->setPixmap(SymbolPicture(symbol));
+}
+
+std::string frmBandit::FrameCaption() const
+{
+    return fraBandit->caption().toStdString();
+}
+
+void frmBandit::SetFrameCaption(const std::string& caption)
+{
+    fraBandit->setCaption(Text(caption));
+}
+
+void frmBandit::SetBankLabel(const std::string& text)
+{
+    LblBanque->setText(Text(text));
+}
+
+void frmBandit::SetStakeLabel(const std::string& text)
+{
+    LblMise->setText(Text(text));
+}
+
+void frmBandit::SetBestScoreLines(const std::string& score, const std::string& name)
+{
+    LblScore->setText(Text(score));
+    LblNom->setText(Text(name));
+}
+
+void frmBandit::StartTimers()
+{
+    timSpin->start();
+    timStop->start();
+}
+
+void frmBandit::StopTimers()
+{
+    timSpin->stop();
+    timStop->stop();
+}
+
+int frmBandit::StakeValue() const
+{
+    return VScroll1->value();
+}
+
+int frmBandit::StakeMaximum() const
+{
+    return VScroll1->maximum();
+}
+
+void frmBandit::SetStakeMaximum(int maximum)
+{
+    VScroll1->setMaximum(maximum);
+}
+
+void frmBandit::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    Text(title), Text(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string frmBandit::AskBestName(double bestScore)
+{
+    Form2 dialog(bestScore);
+    design::CentreOver(&dialog, this);
+    dialog.exec();
+    return dialog.BestName().toStdString();
+}
+
+void frmBandit::ShowInformationWindow()
+{
+    if (form1_) {
+        form1_->raise();
+        form1_->activateWindow();
+        return;
+    }
+    form1_ = new Form1(services_.record, AllSymbolPictures(), services_.links);
+    design::CentreOver(form1_, this);
+    form1_->show();
+}
+
+void frmBandit::End()
+{
+    // No handler may run after the end: the timers stop, every window goes, and the event loop
+    // returns as soon as the handler that called this one does.
+    StopTimers();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
