@@ -5,7 +5,7 @@
 #include <QString>
 
 // The settings store on QSettings: an INI file per user, under the user's configuration
-// folder (~/.config/Orvane/Orvane.conf on Linux).
+// folder (~/.config/Orvane/Orvane.conf on Linux). A file it cannot read holds no record.
 class QtSettingsStore : public SettingsStore
 {
 public:
@@ -17,5 +17,7 @@ public:
     QString FileName() const;
 
 private:
+    void SetAsideDamagedFile() const;
+
     QString application_;
 };

@@ -30,8 +30,8 @@ QFont ComicSans(qreal points, bool bold, bool italic)
 
 QFont SansSerif(qreal points, bool bold)
 {
-    return Face({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")},
+    return Face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                 points, bold, false);
 }
 

@@ -1,0 +1,246 @@
+#include "support/WindowRig.h"
+#include "ui/Form1.h"
+#include "ui/Form2.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QList<Form1*> OpenInformationWindows()
+{
+    QList<Form1*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<Form1*>(window); form && form->isVisible())
+            found << form;
+    }
+    return found;
+}
+
+} // namespace
+
+class InformationWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void nameDialogLayout();
+    void nameFromTheBox_data();
+    void nameFromTheBox();
+    void nameBoxHoldsThirtyCharacters();
+    void escapeLeavesTheDialogOpen();
+
+    void winningsShowTheRecordAsPlainText();
+    void paytableShowsTheReelPictures();
+    void oneWindowAtATimeAndReloadAfterOk();
+    void linksAskTheDesktop_data();
+    void linksAskTheDesktop();
+    void handPointerOnlyOverLinks();
+    void quittingClosesTheWinningsWindow();
+};
+
+void InformationWindowsTest::cleanup()
+{
+    for (Form1* form : OpenInformationWindows())
+        form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void InformationWindowsTest::nameDialogLayout()
+{
+    Form2 dialog(250);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Meilleur Score"));
+    QCOMPARE(dialog.size(), QSize(350, 165));
+    QCOMPARE(dialog.findChild<QLabel*>("LblScore")->text(), QStringLiteral(" 250 €"));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("Text1"));
+    auto* ok = dialog.findChild<QPushButton*>("Command1");
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+
+    // Enter in the name box does not press "OK".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+}
+
+void InformationWindowsTest::nameFromTheBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byCloseCommand");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("typed, OK") << "Alice" << false << "Alice";
+    QTest::newRow("empty, OK") << "" << false << "Anonyme";
+    QTest::newRow("spaces are kept") << "   " << false << "   ";
+    QTest::newRow("typed, closed") << "Alice" << true << "Alice";
+    QTest::newRow("empty, closed") << "" << true << "Anonyme";
+}
+
+void InformationWindowsTest::nameFromTheBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byCloseCommand);
+    QFETCH(QString, name);
+
+    Form2 dialog(150);
+    dialog.show();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text1"), typed);
+    if (byCloseCommand)
+        dialog.close();
+    else
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.BestName(), name);
+}
+
+void InformationWindowsTest::nameBoxHoldsThirtyCharacters()
+{
+    Form2 dialog(150);
+    auto* box = dialog.findChild<QLineEdit*>("Text1");
+    QTest::keyClicks(box, QString(40, QLatin1Char('a')));
+    QCOMPARE(box->text().size(), 30);
+    box->clear();
+    box->insert(QString(40, QLatin1Char('b'))); // what a paste does
+    QCOMPARE(dialog.BestName(), QString(30, QLatin1Char('b')));
+}
+
+void InformationWindowsTest::escapeLeavesTheDialogOpen()
+{
+    Form2 dialog(150);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+}
+
+void InformationWindowsTest::winningsShowTheRecordAsPlainText()
+{
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "250";
+    rig.store.values["Settings/NomScore"] = "<b>Bob</b>";
+    rig.Open().machine().Command1_Click();
+
+    QCOMPARE(OpenInformationWindows().size(), 1);
+    Form1* form = OpenInformationWindows().front();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Les Gains - Meilleur Score - A propos"));
+    QCOMPARE(form->size(), QSize(494, 401));
+    QCOMPARE(form->findChild<QLabel*>("LblScore")->text(), QStringLiteral(" 250 €"));
+    auto* holder = form->findChild<QLabel*>("LblNom");
+    QCOMPARE(holder->text(), QStringLiteral("<b>Bob</b>"));
+    QCOMPARE(holder->textFormat(), Qt::PlainText);
+    QCOMPARE(QString::fromStdString(rig.log.front()), QStringLiteral("play coin.wav wait"));
+}
+
+void InformationWindowsTest::paytableShowsTheReelPictures()
+{
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+
+    const auto shows = [&](const QString& cell, Symbol symbol) {
+        auto* image = form->findChild<QLabel*>(cell);
+        return image && image->pixmap().cacheKey() == rig.window->SymbolPicture(symbol).cacheKey();
+    };
+    QVERIFY(shows("Image1", Cherry));
+    QVERIFY(shows("Image2(0)", Cherry) && shows("Image2(1)", Cherry));
+    QVERIFY(!form->findChild<QLabel*>("Image2(2)"));
+    const std::pair<const char*, Symbol> rows[] = {{"Image3", Cherry}, {"Image4", Lemon}, {"Image5", Orange},
+                                                   {"Image6", Plum},   {"Image7", Bell},  {"Image8", Star},
+                                                   {"Image9", Bar}};
+    for (const auto& [row, symbol] : rows) {
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(shows(QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(i), symbol), row);
+    }
+    QVERIFY(shows("Image10", Bar));
+    QCOMPARE(form->findChild<QLabel*>("Label9")->text(), QStringLiteral("100 Euros"));
+}
+
+void InformationWindowsTest::oneWindowAtATimeAndReloadAfterOk()
+{
+    WindowRig rig;
+    SlotMachine& machine = rig.Open().machine();
+    machine.Command1_Click();
+    Form1* first = OpenInformationWindows().front();
+    first->findChild<QLabel*>("LblNom")->setText("marked");
+
+    machine.Command1_Click();
+    QCOMPARE(OpenInformationWindows(), QList<Form1*>{first});
+    QCOMPARE(first->findChild<QLabel*>("LblNom")->text(), QStringLiteral("marked")); // not loaded again
+    QCOMPARE(rig.log, (ActLog{"play coin.wav wait", "play coin.wav wait"}));
+
+    QPointer<Form1> unloaded = first;
+    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!unloaded);
+
+    machine.Command1_Click();
+    QCOMPARE(OpenInformationWindows().size(), 1);
+    QCOMPARE(OpenInformationWindows().front()->findChild<QLabel*>("LblNom")->text(), QString());
+}
+
+void InformationWindowsTest::linksAskTheDesktop_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("donation") << "Image11" << "open https://orvane.example/Don/Don.htm";
+    QTest::newRow("web site") << "Label14" << "open https://orvane.example";
+    QTest::newRow("mail") << "Label15" << "open mailto:auteur@orvane.example";
+}
+
+void InformationWindowsTest::linksAskTheDesktop()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    rig.log.clear();
+    QTest::mouseClick(OpenInformationWindows().front()->findChild<QWidget*>(control), Qt::LeftButton);
+    QCOMPARE(rig.log.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(rig.log.front()), address);
+}
+
+void InformationWindowsTest::handPointerOnlyOverLinks()
+{
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+
+    QStringList withHand;
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetCursor)) {
+            QCOMPARE(child->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(child->cursor().hotSpot(), QPoint(12, 1));
+            withHand << child->objectName();
+        }
+    }
+    withHand.sort();
+    QCOMPARE(withHand, QStringList({"Image11", "Label14", "Label15"}));
+    QVERIFY(!form->testAttribute(Qt::WA_SetCursor));
+}
+
+void InformationWindowsTest::quittingClosesTheWinningsWindow()
+{
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "1000";
+    SlotMachine& machine = rig.Open().machine();
+    rig.window->show();
+    machine.Command1_Click();
+    QCOMPARE(OpenInformationWindows().size(), 1);
+
+    // The quit's message box is closed as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    machine.cmdExit_Click();
+    QVERIFY(OpenInformationWindows().isEmpty());
+    QVERIFY(!rig.window->isVisible());
+}
+
+QTEST_MAIN(InformationWindowsTest)
+#include "test_information_windows.moc"
