@@ -28,7 +28,6 @@ public:
 
     // Opens the sound device; false, after one line on stderr, when there is none.
     bool Open();
-    bool IsOpen() const { return device_ != 0; }
 
     void Play(const Clip& clip, PlayMode mode) override;
 
@@ -44,7 +43,6 @@ private:
     Clock::duration Length(const Sound& sound) const;
     static void FillBuffer(void* player, Uint8* buffer, int length);
 
-    bool audioStarted_ = false;
     SDL_AudioDeviceID device_ = 0;
     SDL_AudioSpec deviceSpec_{};
     Clock::duration bufferLength_{};

@@ -30,16 +30,13 @@ bool ReadBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
         if (in.bad())
             return false;
         const auto got = static_cast<std::size_t>(in.gcount());
+        const std::size_t end = start + got;
         clip.resize(start + WholeBlocks(got));
-        const std::size_t shortBy = clip.size() - (start + got);
-        if (shortBy > 0) {
-            const std::size_t lastBlock = clip.size() - kBlock;
-            const auto behind = clip.begin() + static_cast<std::ptrdiff_t>(lastBlock + kBlock - shortBy);
-            if (lastBlock == 0)
-                std::fill(behind, clip.end(), kFiller);
-            else
-                std::copy_n(behind - kBlock, shortBy, behind);
-        }
+        const auto behind = clip.begin() + static_cast<std::ptrdiff_t>(end);
+        if (end < kBlock)
+            std::fill(behind, clip.end(), kFiller);
+        else
+            std::copy(behind - kBlock, clip.end() - kBlock, behind);
         if (got < request)
             return true;
         // The file grew behind its measured size: go on block after block.

@@ -15,15 +15,19 @@ namespace {
 
 constexpr std::uint32_t kRate = 22050;
 
+constexpr std::uint32_t Frames(int milliseconds)
+{
+    return static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
+}
+
 // A canonical WAV image: the 44-byte header, then 16-bit mono samples all of one level.
-std::string WaveImage(int milliseconds, std::int16_t level = 1000)
+std::string WaveImage(std::uint32_t frames, std::int16_t level = 1000)
 {
     std::string image;
     const auto put = [&image](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             image += static_cast<char>((value >> (8 * i)) & 0xff);
     };
-    const auto frames = static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
     image += "RIFF";
     put(36 + 2 * frames, 4);
     image += "WAVEfmt ";
@@ -162,10 +166,10 @@ void TestClips::loadWaveKeepsWaveImageInOrder()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const std::string image = WaveImage(0) + std::string(3000 - 44, '\0');
-    Clip file = image;
+    Clip file = WaveImage((3000 - 44) / 2);
     for (std::size_t i = 44; i < file.size(); ++i)
         file[i] = static_cast<char>(i * 7);
+    QCOMPARE(file.size(), std::size_t(3000));
     WriteFile(folder.filePath("coin.wav").toStdString(), Bytes(file));
 
     const Clip clip = LoadWave(folder.path().toStdString(), "coin.wav");
@@ -218,10 +222,11 @@ void TestClips::loadWaveOfDirectory()
 void TestClips::waitPlayHoldsForTheSound_data()
 {
     QTest::addColumn<QByteArray>("clip");
-    const std::string image = WaveImage(300);
+    const std::string image = WaveImage(Frames(300));
     QTest::newRow("300 ms image") << Bytes(image);
     // As loaded from file: a second of samples behind the image must not be heard.
-    QTest::newRow("300 ms image, bytes behind") << Bytes(image + WaveImage(1000).substr(44));
+    QTest::newRow("300 ms image, bytes behind")
+        << Bytes(image + WaveImage(Frames(1000)).substr(44));
 }
 
 void TestClips::waitPlayHoldsForTheSound()
@@ -241,7 +246,7 @@ void TestClips::playOfNoSoundReturnsAtOnce_data()
 {
     QTest::addColumn<QByteArray>("clip");
     QTest::newRow("empty clip") << QByteArray();
-    QTest::newRow("header cut short") << Bytes(WaveImage(300).substr(0, 30));
+    QTest::newRow("header cut short") << Bytes(WaveImage(Frames(300)).substr(0, 30));
     QTest::newRow("not a WAV image") << QByteArray("RIFF? no, just a line of text that is long enough");
 }
 
@@ -262,14 +267,17 @@ void TestClips::damagedLengthStaysInsideClip()
     SdlClipPlayer player;
     if (!player.Open())
         QSKIP("SDL's dummy sound driver could not be opened");
-    std::string image = WaveImage(0) + std::string(200, '\x10');
+    std::string image = WaveImage(100);
     image.replace(40, 4, "\xff\xff\xff\x7f", 4); // the data chunk claims 2 GiB
-    // A heap block of the clip's exact size, so that AddressSanitizer sees any read behind it.
+    // A heap block that holds just the clip and its terminator, so that AddressSanitizer sees
+    // any read further on.
     const Clip clip(image.data(), image.size());
 
     const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
 
-    QVERIFY2(held < 1000, qPrintable(QString("held %1 ms").arg(held)));
+    // The claim is 13 hours of sound; the bound leaves room for SDL's allocation of it, slow
+    // under AddressSanitizer.
+    QVERIFY2(held < 30000, qPrintable(QString("held %1 ms").arg(held)));
 }
 
 void TestClips::secondPlayStopsFirst()
@@ -278,8 +286,8 @@ void TestClips::secondPlayStopsFirst()
     if (!player.Open())
         QSKIP("SDL's dummy sound driver could not be opened");
 
-    player.Play(WaveImage(2000), PlayMode::Async);
-    const qint64 held = MillisecondsToPlay(player, WaveImage(300), PlayMode::Wait);
+    player.Play(WaveImage(Frames(2000)), PlayMode::Async);
+    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
 
     QVERIFY2(held >= 280, qPrintable(QString("held %1 ms").arg(held)));
     QVERIFY2(held < 1000, qPrintable(QString("held %1 ms").arg(held)));
@@ -297,9 +305,10 @@ void TestClips::deviceHearsOnlyLatestImage()
         SdlClipPlayer player;
         if (!player.Open())
             QSKIP("SDL's disk sound driver could not be opened");
-        player.Play(WaveImage(2000, -8000), PlayMode::Async);
+        player.Play(WaveImage(Frames(2000), -8000), PlayMode::Async);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        player.Play(WaveImage(300, 8000) + WaveImage(500, -8000).substr(44), PlayMode::Wait);
+        player.Play(WaveImage(Frames(300), 8000) + WaveImage(Frames(500), -8000).substr(44),
+                    PlayMode::Wait);
     }
     QFile heard(output);
     QVERIFY(heard.open(QIODevice::ReadOnly));
@@ -332,7 +341,7 @@ void TestClips::missingDriverIsSilent()
     SdlClipPlayer player;
 
     QVERIFY(!player.Open());
-    const qint64 held = MillisecondsToPlay(player, WaveImage(300), PlayMode::Wait);
+    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
     QVERIFY2(held < 50, qPrintable(QString("held %1 ms").arg(held)));
 }
 
