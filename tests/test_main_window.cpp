@@ -16,8 +16,52 @@ private slots:
     void focusStartsOnLeverAndTabGoesOn();
     void enterPullsTheLever();
     void stakeCappedByTheRealScrollBar();
+    void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
 };
+
+namespace {
+
+// Notes, at each play that holds the thread, what the frame and the lever last showed on screen.
+class PaintWatch : public QObject, public ClipPlayer
+{
+public:
+    void Watch(CaptionFrame* frame, QWidget* lever)
+    {
+        frame_ = frame;
+        lever_ = lever;
+        frame->installEventFilter(this);
+        lever->installEventFilter(this);
+    }
+
+    void Play(const Clip& clip, PlayMode mode) override
+    {
+        if (mode == PlayMode::Wait)
+            seen << QStringLiteral("%1: %2, lever %3").arg(QString::fromStdString(clip), paintedCaption_,
+                                                             paintedLeverEnabled_ ? "on" : "off");
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (watched == frame_)
+                paintedCaption_ = frame_->caption();
+            else
+                paintedLeverEnabled_ = lever_->isEnabled();
+        }
+        return false;
+    }
+
+    QStringList seen;
+
+private:
+    CaptionFrame* frame_ = nullptr;
+    QWidget* lever_ = nullptr;
+    QString paintedCaption_;
+    bool paintedLeverEnabled_ = true;
+};
+
+} // namespace
 
 void MainWindowTest::startUpState()
 {
@@ -177,6 +221,27 @@ void MainWindowTest::stakeCappedByTheRealScrollBar()
     QCOMPARE(machine.Mise, 20.0);
     QCOMPARE(rig.LabelText("LblMise"), QStringLiteral("20"));
     QCOMPARE(rig.Child<CaptionFrame>("fraBandit")->caption(), QStringLiteral("Perdu ! - Banque 20 €"));
+}
+
+void MainWindowTest::screenIsUpToDateWhileAClipHoldsTheThread()
+{
+    WindowRig rig;
+    PaintWatch watch;
+    Services services{watch, rig.random, rig.store, rig.record, rig.links,
+                      [](const std::string& file) { return file; }};
+    rig.random.Symbols({Lemon, Lemon, Lemon});
+    frmBandit window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    watch.Watch(window.findChild<CaptionFrame*>("fraBandit"), window.findChild<QWidget*>("cmdSpin"));
+
+    SlotMachine& machine = window.machine();
+    machine.cmdSpin_Click();
+    for (Symbol stop : {Plum, Bell, Star}) {
+        rig.random.Symbols({stop});
+        machine.timStop_Timer();
+    }
+    QCOMPARE(watch.seen, QStringList({"coin.wav: Banque 100 €, lever off", "uhoh.wav: Perdu !, lever off"}));
 }
 
 void MainWindowTest::closingStoresNothing()
