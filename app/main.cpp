@@ -17,7 +17,11 @@ int main(int argc, char** argv)
     const auto application = OpenDisplay(argc, argv);
     if (!application)
         return 1;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/cherries.png")));
+    // The desktop entry and the installed icon share this name; the compiled-in picture stands
+    // in when the game runs from its build folder.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.orvane.Orvane"),
+                                                 QIcon(QStringLiteral(":/pictures/cherries.png"))));
 
     QtSettingsStore store;
     BestScoreRecord record;

@@ -40,6 +40,9 @@ bool SdlClipPlayer::Open()
 {
     if (device_ != 0)
         return true;
+    // SDL would otherwise take over SIGINT and SIGTERM for an event loop the game does not run,
+    // and the game would no longer end when the desktop or the user asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportSilence();
         return false;

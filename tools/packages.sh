@@ -1,3 +1,6 @@
 # The Debian packages the game needs, sourced by the scripts beside it.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev)
 RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
+# What the desktop checks among the tests need: the desktop entry and metainfo validators, a
+# private display and session bus, and the accessibility bus with its Python client.
+DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi)

@@ -1,5 +1,6 @@
 #include "Design.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -33,6 +34,25 @@ QFont SansSerif(qreal points, bool bold)
     return Face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                  QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                 points, bold, false);
+}
+
+QPixmap Picture(const QString& path)
+{
+    if (qGuiApp->devicePixelRatio() <= 1)
+        return QPixmap(path);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    QPixmap sharp(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    sharp.setDevicePixelRatio(2);
+    return sharp;
+}
+
+QCursor PictureCursor(const QString& path, const QPoint& hotSpot)
+{
+    const QPixmap picture = Picture(path);
+    // The X11 plugin puts the hot spot on the picture's own pixels, not on its size on screen.
+    const qreal scale =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? picture.devicePixelRatio() : 1;
+    return QCursor(picture, qRound(hotSpot.x() * scale), qRound(hotSpot.y() * scale));
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,

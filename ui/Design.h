@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QCursor;
 class QLabel;
 class QPixmap;
 class QPushButton;
@@ -45,6 +46,13 @@ struct LabelLook
 // those characters and is never read as markup.
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
+
+// A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
+// more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.
+QPixmap Picture(const QString& path);
+
+// A mouse pointer made of a picture of the program's, the hot spot given on the plain file.
+QCursor PictureCursor(const QString& path, const QPoint& hotSpot);
 
 // A button that shows only a picture; its tooltip doubles as its accessible name.
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,

@@ -103,13 +103,13 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     Image11 = new QLabel(this);
     Image11->setObjectName(QStringLiteral("Image11"));
     Image11->setGeometry(TwipsRect(360, 5280, 1500, 660));
-    Image11->setPixmap(QPixmap(QStringLiteral(":/pictures/donate.png")));
+    Image11->setPixmap(design::Picture(QStringLiteral(":/pictures/donate.png")));
     Image11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image11->setToolTip(QStringLiteral(
         "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
     Image11->setAccessibleName(QStringLiteral("Faire un don"));
 
-    const QCursor hand(QPixmap(QStringLiteral(":/pictures/hand.png")), 12, 1);
+    const QCursor hand = design::PictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
     for (QLabel* link : {Image11, Label14, Label15}) {
         link->setCursor(hand);
         link->installEventFilter(this);
@@ -160,8 +160,10 @@ void Form1::Form_Load(const BestScoreRecord& record, const SymbolPictures& pictu
 {
     LblScore->setText(Text(SpacedForm(record.BestScore) + " €"));
     LblNom->setText(Text(record.BestName));
-    for (const auto& [cell, symbol] : symbolCells_)
+    for (const auto& [cell, symbol] : symbolCells_) {
         cell->setPixmap(pictures[symbol]);
+        cell->setAccessibleName(SymbolName(symbol));
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

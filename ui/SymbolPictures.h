@@ -3,8 +3,17 @@
 #include "game/Symbol.h"
 
 #include <QPixmap>
+#include <QString>
 
 #include <array>
 
 // The seven reel pictures, indexed by symbol.
 using SymbolPictures = std::array<QPixmap, kSymbolCount>;
+
+// A symbol as a screen reader says it, for the pictures that show it.
+inline QString SymbolName(Symbol symbol)
+{
+    static const char* const names[kSymbolCount] = {"Citron", "Cerise", "Orange", "Prune",
+                                                    "Cloche", "Étoile", "BAR"};
+    return QString::fromUtf8(names[symbol]);
+}

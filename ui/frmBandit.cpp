@@ -76,16 +76,16 @@ void frmBandit::BuildControls()
         image->setObjectName(QStringLiteral("imgChoice(%1)").arg(s));
         image->setGeometry(TwipsRect(360 * s, 3120, s == Bell ? 320 : 300, s == Bell ? 320 : 300));
         image->setScaledContents(true);
-        image->setPixmap(QPixmap(QLatin1String(kSymbolFiles[s])));
+        image->setPixmap(design::Picture(QLatin1String(kSymbolFiles[s])));
         image->hide();
         imgChoice[s] = image;
     }
 
     Command1 = design::AddPictureButton(this, "Command1", TwipsRect(4080, 3120, 1455, 975),
-                                        QPixmap(QStringLiteral(":/pictures/cherries.png")),
+                                        design::Picture(QStringLiteral(":/pictures/cherries.png")),
                                         QStringLiteral("Gains - Meilleur Score - A propos"));
     cmdExit = design::AddPictureButton(this, "cmdExit", TwipsRect(5640, 3120, 1575, 975),
-                                       QPixmap(QStringLiteral(":/pictures/exit.png")),
+                                       design::Picture(QStringLiteral(":/pictures/exit.png")),
                                        QStringLiteral("Quitter"));
 
     for (int reel = 0; reel < 3; ++reel) {
@@ -101,7 +101,7 @@ void frmBandit::BuildControls()
     }
 
     cmdSpin = design::AddPictureButton(fraBandit, "cmdSpin", TwipsRect(5520, 240, 1455, 2535),
-                                       QPixmap(QStringLiteral(":/pictures/lever.jpg")),
+                                       design::Picture(QStringLiteral(":/pictures/lever.jpg")),
                                        QStringLiteral("Lancer"));
     QPalette leverPalette = cmdSpin->palette();
     leverPalette.setColor(QPalette::Button, kLeverGrey);
@@ -226,6 +226,7 @@ void frmBandit::SetSpinControlsEnabled(bool enabled)
 void frmBandit::ShowReel(int reel, Symbol symbol)
 {
     picBandit.at(reel)->setPixmap(SymbolPicture(symbol));
+    picBandit.at(reel)->setAccessibleDescription(SymbolName(symbol));
 }
 
 std::string frmBandit::FrameCaption() const
