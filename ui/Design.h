@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QCursor;
 class QLabel;
@@ -24,6 +25,23 @@ constexpr int Twips(int twips)
 inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+// The machine's colours, shared by its three windows.
+namespace colour {
+inline const QColor kWindowBlue(0xC0, 0xC0, 0xFF);
+inline const QColor kFrameBlue(0x00, 0x00, 0xFF);
+inline const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+inline const QColor kYellow(0xFF, 0xFF, 0x00);
+inline const QColor kRed(0xFF, 0x00, 0x00);
+inline const QColor kBlack(0x00, 0x00, 0x00);
+inline const QColor kSilver(0xC0, 0xC0, 0xC0);
+} // namespace colour
+
+// The game's texts are UTF-8 throughout.
+inline QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
 }
 
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.

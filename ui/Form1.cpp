@@ -14,14 +14,11 @@
 #include <QPushButton>
 
 using design::Border;
+using design::Text;
 using design::TwipsRect;
+using namespace design::colour;
 
 namespace {
-
-const QColor kFrameCyan(0xC0, 0xFF, 0xFF);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kLinkBlue(0x00, 0x00, 0xFF);
 
 struct PaytableRow
 {
@@ -53,11 +50,6 @@ QLabel* AddPictureCell(QWidget* parent, const QString& name, const QRect& geomet
     return cell;
 }
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 } // namespace
 
 Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
@@ -65,21 +57,21 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     : QWidget(parent), links_(links)
 {
     design::MakeFixedWindow(this, QStringLiteral("Les Gains - Meilleur Score - A propos"), 7410, 6015);
-    design::SetBackground(this, QColor(0xC0, 0xC0, 0xFF));
+    design::SetBackground(this, kWindowBlue);
     setFont(design::SansSerif(8.25));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening loads it anew
 
     const QFont frameFont = design::ComicSans(14.25, false, true);
     auto* Frame1 = new CaptionFrame(this, "Frame1", TwipsRect(120, 120, 3855, 5055),
-                                    QStringLiteral("Les gains - Pour 1 € "), kFrameCyan, kRed, frameFont);
+                                    QStringLiteral("Les gains - Pour 1 € "), kLightCyan, kRed, frameFont);
     auto* Frame3 = new CaptionFrame(this, "Frame3", TwipsRect(4080, 120, 3255, 2175),
-                                    QStringLiteral("Meilleur Score "), kFrameCyan, kRed, frameFont);
+                                    QStringLiteral("Meilleur Score "), kLightCyan, kRed, frameFont);
     auto* Frame2 = new CaptionFrame(this, "Frame2", TwipsRect(4080, 2400, 3255, 2775),
-                                    QStringLiteral("A propos "), kFrameCyan, kRed, frameFont);
+                                    QStringLiteral("A propos "), kLightCyan, kRed, frameFont);
     BuildPaytable(Frame1);
 
     const design::LabelLook scoreLook{design::ComicSans(14.25, true, true), kRed, Qt::AlignHCenter,
-                                      kFrameCyan, Border::Box};
+                                      kLightCyan, Border::Box};
     LblScore = design::AddLabel(Frame3, "LblScore", TwipsRect(120, 600, 3015, 495),
                                 QStringLiteral("0000"), scoreLook);
     design::AddLabel(Frame3, "Label12", TwipsRect(120, 1200, 2775, 255), QStringLiteral("Réalisé par"),
@@ -90,15 +82,15 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     design::AddLabel(Frame2, "Label13", TwipsRect(240, 720, 2775, 375),
                      QStringLiteral("Orvane Version 1.1.0"),
                      {design::ComicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0), Qt::AlignHCenter,
-                      kFrameCyan, Border::Box});
+                      kLightCyan, Border::Box});
     design::AddLabel(Frame2, "Label11", TwipsRect(360, 1320, 2535, 255), Text(author::kCredit),
                      {font(), kBlack, Qt::AlignLeft});
     Label14 = design::AddLabel(Frame2, "Label14", TwipsRect(120, 1680, 2895, 255),
                                QStringLiteral("Url : ") + Text(author::kWebSite),
-                               {font(), kLinkBlue, Qt::AlignHCenter});
+                               {font(), kFrameBlue, Qt::AlignHCenter});
     Label15 = design::AddLabel(Frame2, "Label15", TwipsRect(240, 2040, 2775, 255),
                                QStringLiteral("E-Mail : ") + Text(author::kMailAddress),
-                               {font(), kLinkBlue, Qt::AlignHCenter});
+                               {font(), kFrameBlue, Qt::AlignHCenter});
 
     Image11 = new QLabel(this);
     Image11->setObjectName(QStringLiteral("Image11"));

@@ -20,7 +20,7 @@ constexpr int kLongestName = 30;
 Form2::Form2(double bestScore, QWidget* parent) : QDialog(parent)
 {
     design::MakeFixedWindow(this, QStringLiteral("Meilleur Score"), 5250, 2475);
-    design::SetBackground(this, QColor(0xC0, 0xC0, 0xFF));
+    design::SetBackground(this, design::colour::kWindowBlue);
     setFont(design::ComicSans(9.75));
     setModal(true);
 
@@ -58,12 +58,12 @@ Form2::Form2(double bestScore, QWidget* parent) : QDialog(parent)
 
 void Form2::Form_Load(double bestScore)
 {
-    LblScore->setText(QString::fromStdString(SpacedForm(bestScore) + " €"));
+    LblScore->setText(design::Text(SpacedForm(bestScore) + " €"));
 }
 
 QString Form2::BestName() const
 {
-    return QString::fromStdString(HolderName(Text1->text().toStdString()));
+    return design::Text(HolderName(Text1->text().toStdString()));
 }
 
 void Form2::keyPressEvent(QKeyEvent* event)

@@ -13,26 +13,16 @@
 #include <QScrollBar>
 #include <QTimer>
 
+using design::Text;
 using design::TwipsRect;
+using namespace design::colour;
 
 namespace {
-
-const QColor kWindowBlue(0xC0, 0xC0, 0xFF);
-const QColor kFrameBlue(0x00, 0x00, 0xFF);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kReelCyan(0xC0, 0xFF, 0xFF);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kLeverGrey(0xC0, 0xC0, 0xC0);
 
 const char* const kSymbolFiles[kSymbolCount] = {
     ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
     ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
 };
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 } // namespace
 
@@ -96,7 +86,7 @@ void frmBandit::BuildControls()
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setFocusPolicy(Qt::StrongFocus);
         picture->setAccessibleName(QStringLiteral("Rouleau %1").arg(reel + 1));
-        design::SetBackground(picture, kReelCyan);
+        design::SetBackground(picture, kLightCyan);
         picBandit[reel] = picture;
     }
 
@@ -104,7 +94,7 @@ void frmBandit::BuildControls()
                                        design::Picture(QStringLiteral(":/pictures/lever.jpg")),
                                        QStringLiteral("Lancer"));
     QPalette leverPalette = cmdSpin->palette();
-    leverPalette.setColor(QPalette::Button, kLeverGrey);
+    leverPalette.setColor(QPalette::Button, kSilver);
     cmdSpin->setPalette(leverPalette);
     cmdSpin->setDefault(true);
 
@@ -112,7 +102,7 @@ void frmBandit::BuildControls()
     AddLabel(fraBandit, "Label1", TwipsRect(0, 2280, 975, 375), QStringLiteral("Mise € "),
              {stakeFont, kYellow, Qt::AlignRight});
     LblMise = AddLabel(fraBandit, "LblMise", TwipsRect(960, 2280, 735, 375), QStringLiteral("1"),
-                       {ComicSans(12, true), kRed, Qt::AlignHCenter, kReelCyan, design::Border::Sunken});
+                       {ComicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
 
     VScroll1 = new QScrollBar(Qt::Vertical, fraBandit);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -132,7 +122,7 @@ void frmBandit::BuildControls()
              {stakeFont, kYellow, Qt::AlignRight});
     LblBanque = AddLabel(fraBandit, "LblBanque", TwipsRect(3960, 2280, 1455, 375),
                          QStringLiteral("100 €"),
-                         {ComicSans(12, true), kRed, Qt::AlignHCenter, kReelCyan, design::Border::Sunken});
+                         {ComicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
 
     // Of the controls that take the focus, the quit button leads; activation moves the focus on
     // to the lever.
