@@ -1,3 +1,4 @@
+#include "AfterFirstFrame.h"
 #include "Startup.h"
 #include "services/BestScoreRecord.h"
 #include "services/ClockRandomSource.h"
@@ -27,7 +28,6 @@ int main(int argc, char** argv)
     BestScoreRecord record;
     ClockRandomSource random;
     SdlClipPlayer speaker;
-    speaker.Open();
     DesktopLinkOpener links;
     const auto programFolder = ProgramFolder();
     Services services{speaker, random, store, record, links,
@@ -35,6 +35,9 @@ int main(int argc, char** argv)
 
     frmBandit window(services);
     design::CentreOver(&window, nullptr);
+    // The sound device opens once the window is on screen: loading SDL and reaching the sound
+    // server then leave its first frame alone. A click before that plays silently.
+    new AfterFirstFrame(window, [&speaker] { speaker.OpenInBackground(); });
     window.show();
     return QApplication::exec();
 }

@@ -71,17 +71,24 @@ void WaitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
     std::printf("%-22s %+10.2f ms past the clip's end\n", "", median - length);
 }
 
-void PlayLatency(SdlClipPlayer& player, const Clip& clip)
+// From idle, each play comes once the one before has been heard and the device sleeps; else
+// each stops the one before, still playing.
+void PlayLatency(SdlClipPlayer& player, const Clip& clip, bool fromIdle)
 {
     std::vector<double> delays;
     for (int run = 0; run < 20; ++run) {
+        if (fromIdle) {
+            player.Play(clip, PlayMode::Wait);
+            // Past the buffer of silence the device gets behind a sound before it sleeps.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         const auto called = Clock::now();
         player.Play(clip, PlayMode::Async);
         // Uneven pauses, so that the plays fall at every point of the device's buffer cycle.
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + 3 * run));
         delays.push_back(Milliseconds(player.FirstSampleTime() - called).count());
     }
-    PrintLine("play latency", MedianOf(delays), 20.0, "ms", 1.0);
+    PrintLine(fromIdle ? "play latency from idle" : "play latency", MedianOf(delays), 20.0, "ms", 1.0);
 }
 
 void LoadThroughput()
@@ -130,7 +137,8 @@ int main()
         std::printf("coin.wav and spin.wav are not beside the program: no play timed\n");
     else {
         WaitingPlayOverrun(player, coin);
-        PlayLatency(player, spin);
+        PlayLatency(player, spin, false);
+        PlayLatency(player, coin, true);
     }
     LoadThroughput();
 }

@@ -26,7 +26,7 @@ install(FILES assets/pictures/src/cherries.svg
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
 
 # The Debian package. Library dependencies are read off the program by dpkg-shlibdeps (dpkg-dev);
-# what the program only loads at run time, the display plugin and the faces, is named here.
+# what the program only loads at run time, the display plugin, SDL and the faces, is named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "L'équipe Orvane")
@@ -46,6 +46,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.example)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-comic-neue, fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0, fonts-comic-neue, fonts-liberation2 | fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,6 +1,6 @@
 #include "SdlClipPlayer.h"
 
-#include <SDL.h>
+#include "SdlAudio.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,30 +21,43 @@ constexpr Uint16 kBufferFrames = 512;
 // its sound should have ended, rather than hold the user for ever.
 constexpr auto kStallAllowance = std::chrono::seconds(1);
 
-void ReportSilence()
+void ReportSilence(const std::string& reason)
 {
-    std::fprintf(stderr, "orvane: no sound: %s\n", SDL_GetError());
+    std::fprintf(stderr, "orvane: no sound: %s\n", reason.c_str());
 }
 
 } // namespace
 
 SdlClipPlayer::~SdlClipPlayer()
 {
+    if (opener_.joinable())
+        opener_.join();
     if (device_ == 0)
         return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        // SDL closes the device only once the callback returns.
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    playRequested_.notify_one();
+    sdl_->CloseAudioDevice(device_);
+    sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlClipPlayer::Open()
 {
     if (device_ != 0)
         return true;
+    sdl_ = SdlAudio::Load();
+    if (sdl_ == nullptr) {
+        ReportSilence(SdlAudio::LoadError());
+        return false;
+    }
     // SDL would otherwise take over SIGINT and SIGTERM for an event loop the game does not run,
     // and the game would no longer end when the desktop or the user asks it to.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ReportSilence();
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportSilence(sdl_->GetError());
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -56,18 +69,24 @@ bool SdlClipPlayer::Open()
     wanted.userdata = this;
     // The buffer size stays ours, so that the latency does too; the clips are converted to
     // whatever rate and sample format the device prefers.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec_,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE
-                                      | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device_ == 0) {
-        ReportSilence();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(
+        nullptr, 0, &wanted, &deviceSpec_,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) {
+        ReportSilence(sdl_->GetError());
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     bufferLength_ = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(deviceSpec_.samples) / deviceSpec_.freq));
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device, 0);
+    device_ = device;
     return true;
+}
+
+void SdlClipPlayer::OpenInBackground()
+{
+    opener_ = std::thread([this] { Open(); });
 }
 
 void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
@@ -78,7 +97,10 @@ void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
     std::unique_lock lock(mutex_);
     playing_ = sound.empty() ? nullptr : &sound;
     position_ = 0;
-    if (playing_ == nullptr || mode == PlayMode::Async)
+    if (playing_ == nullptr)
+        return;
+    playRequested_.notify_one();
+    if (mode == PlayMode::Async)
         return;
     const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
@@ -109,25 +131,25 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
         return {};
     // The memory stream ends with the clip, so SDL's reader cannot go past it whatever the
     // header claims, and it stops at the end of the RIFF chunk, before anything behind it.
-    SDL_RWops* stream = SDL_RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
+    SDL_RWops* stream = sdl_->RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr)
+    if (stream == nullptr || sdl_->LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr)
         return {};
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(samples, &SDL_FreeWAV);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(samples, sdl_->FreeWAV);
     // SDL_AudioCVT rather than SDL_AudioStream: a flushed stream drops the last 23 ms of a
     // resampled sound, and a waiting play would end before the sound does.
     SDL_AudioCVT converter;
     if (length > INT_MAX
-        || SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, deviceSpec_.format,
-                             deviceSpec_.channels, deviceSpec_.freq) < 0)
+        || sdl_->BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
+                               deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0)
         return {};
     Sound sound(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
     std::memcpy(sound.data(), samples, length);
     converter.buf = sound.data();
     converter.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&converter) != 0)
+    if (sdl_->ConvertAudio(&converter) != 0)
         return {};
     sound.resize(static_cast<std::size_t>(converter.len_cvt));
     return sound;
@@ -146,7 +168,12 @@ void SdlClipPlayer::FillBuffer(void* player, Uint8* buffer, int length)
     const auto bytes = static_cast<std::size_t>(length);
     std::size_t taken = 0;
     {
-        std::lock_guard lock(self.mutex_);
+        std::unique_lock lock(self.mutex_);
+        // Once the device has had a buffer of silence behind the last sound, the audio thread
+        // sleeps here until the next play rather than wake for every buffer while nothing plays.
+        if (self.silentBuffers_ > 0)
+            self.playRequested_.wait(lock, [&self] { return self.playing_ != nullptr || self.closing_; });
+        self.silentBuffers_ = self.playing_ == nullptr ? self.silentBuffers_ + 1 : 0;
         if (self.playing_ != nullptr) {
             const Sound& sound = *self.playing_;
             taken = std::min(bytes, sound.size() - self.position_);

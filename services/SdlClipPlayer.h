@@ -4,16 +4,21 @@
 
 #include <SDL_audio.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+struct SdlAudio;
+
 // Plays clips on the default sound device through SDL's audio subsystem, one at a time.
 //
-// Construction does nothing; the program calls Open() once at start. Until then, and for
-// good when no sound device can be opened, the player is silent and Play never waits.
+// Construction does nothing; the program calls Open() or OpenInBackground() once at start. Until
+// the device is open, and for good when none can be opened, the player is silent and Play never
+// waits.
 // Play is called from one thread, the user interface's. Each clip is decoded and converted
 // to the device's format on its first play and kept: clips never change once loaded.
 class SdlClipPlayer : public ClipPlayer
@@ -28,6 +33,9 @@ public:
 
     // Opens the sound device; false, after one line on stderr, when there is none.
     bool Open();
+    // Opens it on a thread of its own, so that the window need not wait for a sound server that
+    // is slow to answer; the destructor waits for that thread.
+    void OpenInBackground();
 
     void Play(const Clip& clip, PlayMode mode) override;
 
@@ -43,7 +51,10 @@ private:
     Clock::duration Length(const Sound& sound) const;
     static void FillBuffer(void* player, Uint8* buffer, int length);
 
-    SDL_AudioDeviceID device_ = 0;
+    std::thread opener_;
+    const SdlAudio* sdl_ = nullptr; // set by Open() before the device
+    // Set last by Open(), once the device's format and buffer length are known.
+    std::atomic<SDL_AudioDeviceID> device_ = 0;
     SDL_AudioSpec deviceSpec_{};
     Clock::duration bufferLength_{};
     std::unordered_map<Clip, Sound> sounds_;
@@ -51,6 +62,9 @@ private:
     // Shared with the audio callback.
     mutable std::mutex mutex_;
     std::condition_variable lastSampleTaken_;
+    std::condition_variable playRequested_;
+    int silentBuffers_ = 0; // handed to the device since the last sound ended
+    bool closing_ = false;
     const Sound* playing_ = nullptr; // reset by the callback once it took the last sample
     std::size_t position_ = 0;
     Clock::time_point firstSampleTime_;

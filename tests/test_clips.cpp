@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace {
@@ -110,6 +111,9 @@ private slots:
     void secondPlayStopsFirst();
     void deviceHearsOnlyLatestImage();
     void missingDriverIsSilent();
+    void playAfterIdleIsHeldWhole();
+    void closingWhileIdleReturns();
+    void playWhileOpeningInBackground();
 };
 
 void TestClips::addBackslash_data()
@@ -343,6 +347,47 @@ void TestClips::missingDriverIsSilent()
     QVERIFY(!player.Open());
     const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
     QVERIFY2(held < 50, qPrintable(QString("held %1 ms").arg(held)));
+}
+
+// While nothing plays the audio thread sleeps; a play must wake it and be heard to its end.
+void TestClips::playAfterIdleIsHeldWhole()
+{
+    SdlClipPlayer player;
+    if (!player.Open())
+        QSKIP("SDL's dummy sound driver could not be opened");
+    player.Play(WaveImage(Frames(50)), PlayMode::Wait);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
+    QVERIFY2(held >= 280 && held < 1000, qPrintable(QString("held %1 ms").arg(held)));
+}
+
+void TestClips::closingWhileIdleReturns()
+{
+    auto player = std::make_shared<SdlClipPlayer>();
+    if (!player->Open())
+        QSKIP("SDL's dummy sound driver could not be opened");
+    player->Play(WaveImage(Frames(50)), PlayMode::Wait);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    // Closed on a thread of its own, left behind should it hang, so that the test can report it.
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> done = closed->get_future();
+    std::thread([player = std::move(player), closed]() mutable {
+        player.reset();
+        closed->set_value();
+    }).detach();
+    QVERIFY2(done.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
+             "closing the device waits for an audio thread that sleeps for ever");
+}
+
+// A play before the device is open is silent and does not wait; one after it is heard whole.
+void TestClips::playWhileOpeningInBackground()
+{
+    SdlClipPlayer player;
+    player.OpenInBackground();
+    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
+    QVERIFY2(held < 50 || (held >= 280 && held < 1000), qPrintable(QString("held %1 ms").arg(held)));
 }
 
 QTEST_GUILESS_MAIN(TestClips)

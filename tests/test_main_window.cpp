@@ -1,3 +1,4 @@
+#include "app/AfterFirstFrame.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
@@ -18,6 +19,7 @@ private slots:
     void stakeCappedByTheRealScrollBar();
     void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
+    void soundOpensOnceAfterTheFirstFrame();
 };
 
 namespace {
@@ -258,6 +260,23 @@ void MainWindowTest::closingStoresNothing()
     QVERIFY(!rig.Child<QTimer>("timStop")->isActive());
     QCOMPARE(rig.store.saves, 0);
     QVERIFY(!window.isVisible());
+}
+
+void MainWindowTest::soundOpensOnceAfterTheFirstFrame()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    int opened = 0;
+    new AfterFirstFrame(window, [&opened] { ++opened; });
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 0);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(opened, 1);
+    window.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(opened, 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,48 @@
+#include "BenchTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+std::string Figure(double value, const std::string& unit)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, value >= 100 || value == double(long(value)) ? "%.0f" : "%.2f",
+                  value);
+    return unit.empty() ? text : text + (" " + unit);
+}
+
+} // namespace
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintRatioRow(const std::string& measure, double value, double reference,
+                   const std::string& unit, double most)
+{
+    const double ratio = value / reference;
+    std::printf(ratio < 0.001 ? "| %s | %s | %s | %.1e | ≤ %g× | %s |\n" : "| %s | %s | %s | %.3f | ≤ %g× | %s |\n",
+                measure.c_str(), Figure(value, unit).c_str(), Figure(reference, unit).c_str(), ratio,
+                most, ratio <= most ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+void PrintCountRow(const std::string& measure, double value, double reference,
+                   const std::string& unit, double most)
+{
+    std::printf("| %s | %s | %s | – | ≤ %s | %s |\n", measure.c_str(),
+                Figure(value, unit).c_str(), Figure(reference, unit).c_str(),
+                Figure(most, unit).c_str(), value <= most ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+} // namespace bench

@@ -1,0 +1,147 @@
+#include "ProbedProcess.h"
+
+#include "MonotonicClock.h"
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes)
+{
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        variables[text.substr(0, text.find('='))] = text;
+    }
+    for (const std::string& change : changes) {
+        const auto equals = change.find('=');
+        const std::string name = change.substr(0, equals);
+        if (equals + 1 == change.size())
+            variables.erase(name);
+        else
+            variables[name] = change;
+    }
+    std::vector<std::string> merged;
+    for (const auto& [name, text] : variables)
+        merged.push_back(text);
+    return merged;
+}
+
+} // namespace
+
+ProbedProcess::ProbedProcess(const std::filesystem::path& program,
+                             const std::vector<std::string>& environment)
+{
+    int toChild[2];
+    int fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    // What the programs say on the way (no sound device, fonts) would drown the table.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    std::vector<std::string> variables = MergedEnvironment(environment);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string path = program.string();
+    char* argv[] = {path.data(), nullptr};
+
+    spawnedAt_ = MonotonicNanoseconds();
+    const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(toChild[0]);
+    close(fromChild[1]);
+    input_ = toChild[1];
+    output_ = fdopen(fromChild[0], "r");
+    if (failed != 0) {
+        pid_ = -1;
+        throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+    }
+}
+
+ProbedProcess::~ProbedProcess()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (input_ >= 0)
+        close(input_);
+    if (output_)
+        std::fclose(output_);
+}
+
+std::string ProbedProcess::ReadLine()
+{
+    char line[256];
+    if (!std::fgets(line, sizeof line, output_))
+        return {};
+    return line;
+}
+
+double ProbedProcess::AwaitFirstFrame()
+{
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+        long long at = 0;
+        if (std::sscanf(line.c_str(), "frame %lld", &at) == 1)
+            return double(at - spawnedAt_) / 1e6;
+    }
+    throw std::runtime_error("the program ended before its first frame");
+}
+
+ProbedProcess::ThreadWakeups ProbedProcess::Wakeups() const
+{
+    ThreadWakeups wakeups;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::ifstream status(task.path() / "status");
+        for (std::string field; status >> field;) {
+            if (field == "voluntary_ctxt_switches:") {
+                long count = 0;
+                status >> count;
+                wakeups[name] += count;
+                break;
+            }
+        }
+    }
+    return wakeups;
+}
+
+void ProbedProcess::StartCounting()
+{
+    if (write(input_, "\n", 1) != 1)
+        throw std::runtime_error("the program no longer reads its input");
+}
+
+ProbedProcess::Idle ProbedProcess::Finish()
+{
+    close(input_);
+    input_ = -1;
+    Idle idle;
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+        if (std::sscanf(line.c_str(), "idle %d %d %lf", &idle.timers, &idle.events,
+                        &idle.peakKilobytes) == 3)
+            break;
+    }
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    return idle;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// A program that carries FirstFrameProbe, started with its own environment and watched from
+// outside: the time from the spawn to its first frame, its peak memory, and how often each of
+// its threads wakes up while it idles.
+class ProbedProcess
+{
+public:
+    struct Idle
+    {
+        int timers = -1; // timer events, and all events, since StartCounting()
+        int events = -1;
+        double peakKilobytes = 0; // at the end: whatever was opened after the first frame counts
+    };
+    // Voluntary context switches by thread name, summed over the threads of one name.
+    using ThreadWakeups = std::map<std::string, long>;
+
+    // Each entry NAME=VALUE is set, NAME= alone is removed; everything else is inherited.
+    ProbedProcess(const std::filesystem::path& program, const std::vector<std::string>& environment);
+    ~ProbedProcess();
+    ProbedProcess(const ProbedProcess&) = delete;
+    ProbedProcess& operator=(const ProbedProcess&) = delete;
+
+    // Blocks until the program reports its first frame and returns the milliseconds from just
+    // before the spawn; throws when the program ends without one.
+    double AwaitFirstFrame();
+    ThreadWakeups Wakeups() const;
+    // From now on the program counts its events afresh.
+    void StartCounting();
+    // Closes the program's standard input, which makes it report and quit, and waits for it.
+    Idle Finish();
+
+private:
+    std::string ReadLine();
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    std::FILE* output_ = nullptr;
+    long long spawnedAt_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "SdlAudio.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace {
+
+std::string& Error()
+{
+    static std::string error;
+    return error;
+}
+
+template<typename Function>
+bool Resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+std::optional<SdlAudio> Resolved()
+{
+    // The library stays loaded for the rest of the program: SDL keeps threads running in it.
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    SdlAudio audio{};
+#define ORVANE_RESOLVE(name) Resolve(library, "SDL_" #name, audio.name)
+    if (library && ORVANE_RESOLVE(SetHint) && ORVANE_RESOLVE(InitSubSystem)
+        && ORVANE_RESOLVE(QuitSubSystem) && ORVANE_RESOLVE(GetError)
+        && ORVANE_RESOLVE(OpenAudioDevice) && ORVANE_RESOLVE(CloseAudioDevice)
+        && ORVANE_RESOLVE(PauseAudioDevice) && ORVANE_RESOLVE(RWFromConstMem)
+        && ORVANE_RESOLVE(LoadWAV_RW) && ORVANE_RESOLVE(FreeWAV) && ORVANE_RESOLVE(BuildAudioCVT)
+        && ORVANE_RESOLVE(ConvertAudio))
+        return audio;
+#undef ORVANE_RESOLVE
+    Error() = dlerror();
+    return std::nullopt;
+}
+
+} // namespace
+
+const SdlAudio* SdlAudio::Load()
+{
+    static const std::optional<SdlAudio> audio = Resolved();
+    return audio ? &*audio : nullptr;
+}
+
+std::string SdlAudio::LoadError()
+{
+    Load();
+    return Error();
+}
