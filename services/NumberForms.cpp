@@ -6,19 +6,22 @@
 
 namespace {
 
-// Beyond this magnitude numbers are written with an exponent ("1E+15"), as a pocket
-// calculator would, instead of a long run of digits.
+// Outside these magnitudes numbers are written with an exponent ("1E+15", "1E-06"), as a pocket
+// calculator would, instead of a long run of digits that would not fit the buffer: a damaged
+// settings file can hold any number.
 constexpr double kLargestFixed = 1e15;
+constexpr double kSmallestFixed = 1e-5;
 
 std::string ShortestDigits(double value)
 {
     char buffer[64];
-    const auto format = std::fabs(value) < kLargestFixed ? std::chars_format::fixed
-                                                        : std::chars_format::scientific;
+    const double magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0 || (magnitude >= kSmallestFixed && magnitude < kLargestFixed);
+    const auto format = fixed ? std::chars_format::fixed : std::chars_format::scientific;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     std::string digits(buffer, result.ptr);
     if (format == std::chars_format::scientific) {
-        // "1e+15" -> "1E+15"
+        // "1e+15" -> "1E+15", "1e-06" -> "1E-06"
         for (char& c : digits) {
             if (c == 'e')
                 c = 'E';

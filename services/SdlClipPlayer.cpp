@@ -17,6 +17,11 @@ constexpr int kFrequency = 44100;
 constexpr Uint8 kChannels = 2;
 constexpr Uint16 kBufferFrames = 512;
 
+// The game's clips last a few seconds. A damaged header can claim a rate of a few hertz, which
+// the conversion to the device's rate would blow up to gigabytes (and past SDL's int lengths):
+// a sound larger than this plays nothing. It holds a minute and a half at 44.1 kHz in stereo.
+constexpr std::size_t kLargestSound = std::size_t{16} << 20;
+
 // A device that is lost stops calling back; a waiting play then gives up this long after
 // its sound should have ended, rather than hold the user for ever.
 constexpr auto kStallAllowance = std::chrono::seconds(1);
@@ -24,6 +29,28 @@ constexpr auto kStallAllowance = std::chrono::seconds(1);
 void ReportSilence(const std::string& reason)
 {
     std::fprintf(stderr, "orvane: no sound: %s\n", reason.c_str());
+}
+
+// SDL reserves the length a chunk's header claims before it reads what is there: up to 4 GiB for
+// a clip of a few damaged bytes. Handed a copy whose chunks all end with the clip, it reads the
+// same samples without that reservation.
+Clip WithChunksInsideClip(Clip clip)
+{
+    constexpr std::size_t kRiffHeader = 12; // "RIFF", the RIFF length, "WAVE"
+    constexpr std::size_t kChunkHeader = 8; // the chunk's name, then its length
+    for (std::size_t at = kRiffHeader; at + kChunkHeader <= clip.size();) {
+        const std::size_t left = clip.size() - at - kChunkHeader;
+        std::size_t length = 0;
+        for (int i = 3; i >= 0; --i)
+            length = length << 8 | static_cast<unsigned char>(clip[at + 4 + i]);
+        if (length > left) {
+            length = left;
+            for (int i = 0; i < 4; ++i)
+                clip[at + 4 + i] = static_cast<char>(length >> (8 * i) & 0xff);
+        }
+        at += kChunkHeader + length + (length & 1); // a chunk of odd length has a pad byte
+    }
+    return clip;
 }
 
 } // namespace
@@ -131,7 +158,8 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
         return {};
     // The memory stream ends with the clip, so SDL's reader cannot go past it whatever the
     // header claims, and it stops at the end of the RIFF chunk, before anything behind it.
-    SDL_RWops* stream = sdl_->RWFromConstMem(clip.data(), static_cast<int>(clip.size()));
+    const Clip image = WithChunksInsideClip(clip);
+    SDL_RWops* stream = sdl_->RWFromConstMem(image.data(), static_cast<int>(image.size()));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
@@ -141,9 +169,11 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
     // SDL_AudioCVT rather than SDL_AudioStream: a flushed stream drops the last 23 ms of a
     // resampled sound, and a waiting play would end before the sound does.
     SDL_AudioCVT converter;
-    if (length > INT_MAX
+    // A WAV image without samples plays nothing, as one without a data chunk does.
+    if (length == 0 || length > INT_MAX
         || sdl_->BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
-                               deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0)
+                               deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0
+        || std::size_t{length} * static_cast<std::size_t>(converter.len_mult) > kLargestSound)
         return {};
     Sound sound(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
     std::memcpy(sound.data(), samples, length);

@@ -28,6 +28,9 @@ void NumberFormsTest::textForms_data()
     QTest::newRow("million") << 1000000.0 << " 1000000" << "1000000" << "1000000";
     QTest::newRow("fraction") << 2.5 << " 2.5" << "3" << "2.5";
     QTest::newRow("huge") << 1e21 << " 1E+21" << "1E+21" << "1E+21";
+    // A damaged settings file can hold any number: a tiny one is no run of 300 zeros.
+    QTest::newRow("small fraction") << 0.0001 << " 0.0001" << "0" << "0.0001";
+    QTest::newRow("tiny") << 1e-300 << " 1E-300" << "0" << "1E-300";
 }
 
 void NumberFormsTest::textForms()
@@ -85,7 +88,7 @@ void NumberFormsTest::numberReading()
 
 void NumberFormsTest::storedScoreReadsBack()
 {
-    for (double score : {0.0, 1.0, 150.0, 5049.0, 123456789.0, 2.5})
+    for (double score : {0.0, 1.0, 150.0, 5049.0, 123456789.0, 2.5, 1e-80})
         QCOMPARE(NumberReading(PlainForm(score)), score);
 }
 

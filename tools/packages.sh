@@ -6,3 +6,5 @@ RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 f
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
+# Only for fuzzing (README, Robustness): clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

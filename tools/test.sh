@@ -8,3 +8,11 @@ source "$root/tools/packages.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+
+# The same tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer: a memory
+# fault or undefined behaviour stops the test it happens in, and a leak fails it at exit.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DORVANE_SANITIZE=ON >/dev/null
+cmake --build "$root/build-sanitize"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"

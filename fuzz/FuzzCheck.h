@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+// Ends the run on a broken expectation: libFuzzer keeps the input that broke it, and the replay
+// of a corpus fails.
+inline void FuzzCheck(bool holds, const char* expectation)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "fuzz: broken expectation: %s\n", expectation);
+    std::abort();
+}
