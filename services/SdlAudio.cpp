@@ -30,7 +30,7 @@ std::optional<SdlAudio> Resolved()
         && ORVANE_RESOLVE(OpenAudioDevice) && ORVANE_RESOLVE(CloseAudioDevice)
         && ORVANE_RESOLVE(PauseAudioDevice) && ORVANE_RESOLVE(RWFromConstMem)
         && ORVANE_RESOLVE(LoadWAV_RW) && ORVANE_RESOLVE(FreeWAV) && ORVANE_RESOLVE(BuildAudioCVT)
-        && ORVANE_RESOLVE(ConvertAudio))
+        && ORVANE_RESOLVE(ConvertAudio) && ORVANE_RESOLVE(TLSCleanup))
         return audio;
 #undef ORVANE_RESOLVE
     Error() = dlerror();

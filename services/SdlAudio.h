@@ -21,6 +21,7 @@ struct SdlAudio
     decltype(&SDL_FreeWAV) FreeWAV;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT;
     decltype(&SDL_ConvertAudio) ConvertAudio;
+    decltype(&SDL_TLSCleanup) TLSCleanup;
 
     // Loads the library on the first call; null when it, or one of the functions, is missing,
     // and then LoadError() says why.

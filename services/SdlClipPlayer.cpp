@@ -113,7 +113,12 @@ bool SdlClipPlayer::Open()
 
 void SdlClipPlayer::OpenInBackground()
 {
-    opener_ = std::thread([this] { Open(); });
+    opener_ = std::thread([this] {
+        Open();
+        // SDL keeps its error text per thread and frees it only for threads of its own.
+        if (sdl_ != nullptr)
+            sdl_->TLSCleanup();
+    });
 }
 
 void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
