@@ -1,6 +1,6 @@
 #include "game/Paytable.h"
 #include "services/ClockRandomSource.h"
-#include "support/SeededMachineRig.h"
+#include "support/MachineRig.h"
 
 #include <QtTest>
 

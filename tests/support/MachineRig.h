@@ -7,17 +7,20 @@
 #include "ScriptedRandom.h"
 #include "game/SlotMachine.h"
 #include "services/BestScoreRecord.h"
+#include "services/ClockRandomSource.h"
 
 #include <initializer_list>
+#include <utility>
 
-// A machine on fakes: every effect lands in one log, each clip holds its file's name, and the
-// random draws are scripted.
-struct MachineRig
+// A machine on fakes: every effect lands in one log and each clip holds its file's name. The
+// random draws come from the given source, scripted or the game's own from a fixed seed.
+template<typename Random>
+struct BasicMachineRig
 {
     ActLog log;
     RecordingCabinet cabinet{log};
     RecordingClipPlayer player{log};
-    ScriptedRandom random;
+    Random random;
     MemorySettingsStore store;
     BestScoreRecord record;
     SlotMachine machine{cabinet, player, random, store, record, [this](const std::string& file) {
@@ -25,7 +28,12 @@ struct MachineRig
                             return file;
                         }};
 
-    MachineRig() { cabinet.machine = &machine; }
+    template<typename... SourceArguments>
+    explicit BasicMachineRig(SourceArguments&&... arguments)
+        : random(std::forward<SourceArguments>(arguments)...)
+    {
+        cabinet.machine = &machine;
+    }
 
     // Start-up with any three pictures on the reels, then a clean log.
     void Load()
@@ -60,3 +68,9 @@ struct MachineRig
         }
     }
 };
+
+// Draws scripted by each test.
+using MachineRig = BasicMachineRig<ScriptedRandom>;
+// The game's own random source from a fixed seed: the reels stop where chance puts them, the same
+// way on every run. Its tests do not call Form_Load, which would reseed the source from the clock.
+using SeededMachineRig = BasicMachineRig<ClockRandomSource>;
