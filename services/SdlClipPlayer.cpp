@@ -17,14 +17,31 @@ constexpr int kFrequency = 44100;
 constexpr Uint8 kChannels = 2;
 constexpr Uint16 kBufferFrames = 512;
 
-// The game's clips last a few seconds. A damaged header can claim a rate of a few hertz, which
-// the conversion to the device's rate would blow up to gigabytes (and past SDL's int lengths):
-// a sound larger than this plays nothing. It holds a minute and a half at 44.1 kHz in stereo.
-constexpr std::size_t kLargestSound = std::size_t{16} << 20;
+// The rates a real clip is recorded at. A damaged header can claim a rate of a few hertz, which
+// the conversion to the device's rate would blow up a thousandfold, to gigabytes: a clip whose
+// header claims a rate or a channel count outside these plays nothing. Within them a clip grows
+// at most 12 times in rate, 8 in channels and 4 in sample size (8-bit to float), and a long clip
+// plays whole, whatever its length. SDL itself refuses any sample size but 8, 16, 24 and 32 bits.
+constexpr int kLowestRate = 4000;
+constexpr int kHighestRate = 384000;
+constexpr Uint8 kMostChannels = 8;
+
+// A waiting play made while the device is being opened waits for the opening to end, but never
+// past this long after the opening began: a sound server that does not answer holds the user
+// once, this long at most, and the plays go on silently until it does. Opening takes 40 to
+// 100 ms on a desktop (SDL loaded, the sound server reached), and as long to fail where there
+// is no sound device.
+constexpr auto kOpeningAllowance = std::chrono::seconds(1);
 
 // A device that is lost stops calling back; a waiting play then gives up this long after
 // its sound should have ended, rather than hold the user for ever.
 constexpr auto kStallAllowance = std::chrono::seconds(1);
+
+bool IsSaneFormat(const SDL_AudioSpec& spec)
+{
+    return spec.freq >= kLowestRate && spec.freq <= kHighestRate && spec.channels >= 1
+        && spec.channels <= kMostChannels;
+}
 
 void ReportSilence(const std::string& reason)
 {
@@ -113,17 +130,34 @@ bool SdlClipPlayer::Open()
 
 void SdlClipPlayer::OpenInBackground()
 {
+    {
+        std::lock_guard lock(mutex_);
+        opening_ = true;
+        openingDeadline_ = Clock::now() + kOpeningAllowance;
+    }
     opener_ = std::thread([this] {
         Open();
         // SDL keeps its error text per thread and frees it only for threads of its own.
         if (sdl_ != nullptr)
             sdl_->TLSCleanup();
+        {
+            std::lock_guard lock(mutex_);
+            opening_ = false;
+        }
+        openingEnded_.notify_all();
     });
+}
+
+bool SdlClipPlayer::awaitDevice()
+{
+    std::unique_lock lock(mutex_);
+    openingEnded_.wait_until(lock, openingDeadline_, [this] { return !opening_; });
+    return device_ != 0;
 }
 
 void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
 {
-    if (device_ == 0)
+    if (!awaitDevice())
         return;
     const Sound& sound = Decoded(clip);
     std::unique_lock lock(mutex_);
@@ -137,8 +171,11 @@ void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
     const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
         return;
-    // The last sample has only reached the device's buffer: it is heard one buffer later.
-    const auto heard = lastSampleTime_ + bufferLength_;
+    // The device plays the sound in real time from its first sample on, heard a buffer after it
+    // was taken; a sound server takes samples ahead of time, so the moment the last one was
+    // taken does not tell when it is heard. The later of the two reckonings holds.
+    const auto heard =
+        std::max(firstSampleTime_ + Length(sound), lastSampleTime_) + bufferLength_;
     lock.unlock();
     std::this_thread::sleep_until(heard);
 }
@@ -175,10 +212,11 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
     // resampled sound, and a waiting play would end before the sound does.
     SDL_AudioCVT converter;
     // A WAV image without samples plays nothing, as one without a data chunk does.
-    if (length == 0 || length > INT_MAX
+    // SDL's conversion counts in int.
+    if (length == 0 || !IsSaneFormat(spec)
         || sdl_->BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
                                deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0
-        || std::size_t{length} * static_cast<std::size_t>(converter.len_mult) > kLargestSound)
+        || std::size_t{length} * static_cast<std::size_t>(converter.len_mult) > INT_MAX)
         return {};
     Sound sound(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
     std::memcpy(sound.data(), samples, length);

@@ -16,9 +16,10 @@ struct SdlAudio;
 
 // Plays clips on the default sound device through SDL's audio subsystem, one at a time.
 //
-// Construction does nothing; the program calls Open() or OpenInBackground() once at start. Until
-// the device is open, and for good when none can be opened, the player is silent and Play never
-// waits.
+// Construction does nothing; the program calls Open() or OpenInBackground() once at start. A play
+// made while the device is being opened in the background waits for it, a second at most from
+// the start of the opening; before that, and for good when no device can be opened, the player
+// is silent and Play never waits.
 // Play is called from one thread, the user interface's. Each clip is decoded and converted
 // to the device's format on its first play and kept: clips never change once loaded.
 class SdlClipPlayer : public ClipPlayer
@@ -46,6 +47,8 @@ private:
     // Samples in the device's format; empty when the clip holds no WAV image.
     using Sound = std::vector<Uint8>;
 
+    // Waits for an opening under way, within its allowance; true when the device is open.
+    bool awaitDevice();
     const Sound& Decoded(const Clip& clip);
     Sound Decode(const Clip& clip) const;
     Clock::duration Length(const Sound& sound) const;
@@ -63,7 +66,12 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable lastSampleTaken_;
     std::condition_variable playRequested_;
-    int silentBuffers_ = 0; // handed to the device since the last sound ended
+    std::condition_variable openingEnded_;
+    bool opening_ = false; // from OpenInBackground() until its thread has tried
+    Clock::time_point openingDeadline_;
+    // Handed to the device since the last sound ended. A new device has no sound to see out, so
+    // its audio thread sleeps from its first buffer on.
+    int silentBuffers_ = 1;
     bool closing_ = false;
     const Sound* playing_ = nullptr; // reset by the callback once it took the last sample
     std::size_t position_ = 0;

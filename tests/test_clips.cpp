@@ -1,7 +1,7 @@
 #include "services/SdlClipPlayer.h"
 #include "services/WaveLoader.h"
+#include "support/SoundTestKit.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,38 +14,6 @@
 
 namespace {
 
-constexpr std::uint32_t kRate = 22050;
-
-constexpr std::uint32_t Frames(int milliseconds)
-{
-    return static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
-}
-
-// A canonical WAV image: the 44-byte header, then 16-bit mono samples all of one level.
-std::string WaveImage(std::uint32_t frames, std::int16_t level = 1000)
-{
-    std::string image;
-    const auto put = [&image](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            image += static_cast<char>((value >> (8 * i)) & 0xff);
-    };
-    image += "RIFF";
-    put(36 + 2 * frames, 4);
-    image += "WAVEfmt ";
-    put(16, 4);     // format chunk size
-    put(1, 2);      // PCM
-    put(1, 2);      // mono
-    put(kRate, 4);
-    put(2 * kRate, 4);
-    put(2, 2);      // bytes a frame
-    put(16, 2);     // bits a sample
-    image += "data";
-    put(2 * frames, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        put(static_cast<std::uint16_t>(level), 2);
-    return image;
-}
-
 void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
@@ -54,14 +22,6 @@ void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
 QByteArray Bytes(const std::string& text)
 {
     return QByteArray::fromStdString(text);
-}
-
-qint64 MillisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
-{
-    QElapsedTimer timer;
-    timer.start();
-    player.Play(clip, mode);
-    return timer.elapsed();
 }
 
 // Sets an environment variable for one test and puts back what was there.
@@ -113,7 +73,9 @@ private slots:
     void missingDriverIsSilent();
     void playAfterIdleIsHeldWhole();
     void closingWhileIdleReturns();
+    void playWhileOpeningInBackground_data();
     void playWhileOpeningInBackground();
+    void longClipPlays();
 };
 
 void TestClips::addBackslash_data()
@@ -237,8 +199,8 @@ void TestClips::waitPlayHoldsForTheSound()
 {
     QFETCH(QByteArray, clip);
     SdlClipPlayer player;
-    if (!player.Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(player))
+        return;
 
     const qint64 held = MillisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
 
@@ -252,14 +214,16 @@ void TestClips::playOfNoSoundReturnsAtOnce_data()
     QTest::newRow("empty clip") << QByteArray();
     QTest::newRow("header cut short") << Bytes(WaveImage(Frames(300)).substr(0, 30));
     QTest::newRow("not a WAV image") << QByteArray("RIFF? no, just a line of text that is long enough");
+    // Converted to the device's rate, these 100 kB would make 8.8 GB.
+    QTest::newRow("header claims 1 Hz") << Bytes(WaveImage(50000, 1000, 1));
 }
 
 void TestClips::playOfNoSoundReturnsAtOnce()
 {
     QFETCH(QByteArray, clip);
     SdlClipPlayer player;
-    if (!player.Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(player))
+        return;
 
     const qint64 held = MillisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
 
@@ -269,8 +233,8 @@ void TestClips::playOfNoSoundReturnsAtOnce()
 void TestClips::damagedLengthStaysInsideClip()
 {
     SdlClipPlayer player;
-    if (!player.Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(player))
+        return;
     std::string image = WaveImage(100);
     image.replace(40, 4, "\xff\xff\xff\x7f", 4); // the data chunk claims 2 GiB
     // A heap block that holds just the clip and its terminator, so that AddressSanitizer sees
@@ -287,8 +251,8 @@ void TestClips::damagedLengthStaysInsideClip()
 void TestClips::secondPlayStopsFirst()
 {
     SdlClipPlayer player;
-    if (!player.Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(player))
+        return;
 
     player.Play(WaveImage(Frames(2000)), PlayMode::Async);
     const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
@@ -307,8 +271,8 @@ void TestClips::deviceHearsOnlyLatestImage()
         const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
         const ScopedEnvironment file("SDL_DISKAUDIOFILE", QFile::encodeName(output));
         SdlClipPlayer player;
-        if (!player.Open())
-            QSKIP("SDL's disk sound driver could not be opened");
+        if (!openSoundDevice(player))
+            return;
         player.Play(WaveImage(Frames(2000), -8000), PlayMode::Async);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         player.Play(WaveImage(Frames(300), 8000) + WaveImage(Frames(500), -8000).substr(44),
@@ -353,8 +317,8 @@ void TestClips::missingDriverIsSilent()
 void TestClips::playAfterIdleIsHeldWhole()
 {
     SdlClipPlayer player;
-    if (!player.Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(player))
+        return;
     player.Play(WaveImage(Frames(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
@@ -365,8 +329,8 @@ void TestClips::playAfterIdleIsHeldWhole()
 void TestClips::closingWhileIdleReturns()
 {
     auto player = std::make_shared<SdlClipPlayer>();
-    if (!player->Open())
-        QSKIP("SDL's dummy sound driver could not be opened");
+    if (!openSoundDevice(*player))
+        return;
     player->Play(WaveImage(Frames(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
@@ -381,13 +345,48 @@ void TestClips::closingWhileIdleReturns()
              "closing the device waits for an audio thread that sleeps for ever");
 }
 
-// A play before the device is open is silent and does not wait; one after it is heard whole.
+// A play made while the device is being opened waits for the opening and is held for its clip,
+// as every later play is; where no device opens it is silent and does not wait for its clip.
+void TestClips::playWhileOpeningInBackground_data()
+{
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("device opens") << QByteArray("dummy") << true;
+    QTest::newRow("no device") << QByteArray("orvane-no-such-driver") << false;
+}
+
 void TestClips::playWhileOpeningInBackground()
 {
+    QFETCH(QByteArray, driver);
+    QFETCH(bool, heard);
+    const ScopedEnvironment environment("SDL_AUDIODRIVER", driver);
+    const Clip clip = WaveImage(Frames(1500));
     SdlClipPlayer player;
     player.OpenInBackground();
-    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
-    QVERIFY2(held < 50 || (held >= 280 && held < 1000), qPrintable(QString("held %1 ms").arg(held)));
+
+    const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
+
+    if (heard)
+        QVERIFY2(held >= 1480 && held < 3000, qPrintable(QString("held %1 ms").arg(held)));
+    else
+        QVERIFY2(held < 1200, qPrintable(QString("held %1 ms with no device").arg(held)));
+}
+
+// A clip of a few minutes plays, however large it grows once converted to the device's format.
+void TestClips::longClipPlays()
+{
+    SdlClipPlayer player;
+    if (!openSoundDevice(player))
+        return;
+    // Two and a half minutes at 11025 Hz in mono: 26 MB at 44.1 kHz in stereo.
+    const Clip clip = WaveImage(150 * 11025, 1000, 11025);
+    const auto called = SdlClipPlayer::Clock::now();
+
+    player.Play(clip, PlayMode::Async);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    QVERIFY2(player.FirstSampleTime() > called, "the long clip was not played");
+    player.Play(Clip(), PlayMode::Async);
 }
 
 QTEST_GUILESS_MAIN(TestClips)

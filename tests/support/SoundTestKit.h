@@ -1,0 +1,68 @@
+#pragma once
+
+#include "services/SdlClipPlayer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdint>
+#include <string>
+
+// What the tests of the clip player share: clips made up for them, a timed play, and the
+// opening of the sound device, which must succeed.
+
+constexpr std::uint32_t kRate = 22050;
+
+constexpr std::uint32_t Frames(int milliseconds)
+{
+    return static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
+}
+
+// A canonical WAV image: the 44-byte header, then 16-bit mono samples all of one level.
+inline std::string WaveImage(std::uint32_t frames, std::int16_t level = 1000, std::uint32_t rate = kRate)
+{
+    std::string image;
+    const auto put = [&image](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            image += static_cast<char>((value >> (8 * i)) & 0xff);
+    };
+    image += "RIFF";
+    put(36 + 2 * frames, 4);
+    image += "WAVEfmt ";
+    put(16, 4);     // format chunk size
+    put(1, 2);      // PCM
+    put(1, 2);      // mono
+    put(rate, 4);
+    put(2 * rate, 4);
+    put(2, 2);      // bytes a frame
+    put(16, 2);     // bits a sample
+    image += "data";
+    put(2 * frames, 4);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put(static_cast<std::uint16_t>(level), 2);
+    return image;
+}
+
+inline qint64 MillisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
+{
+    QElapsedTimer timer;
+    timer.start();
+    player.Play(clip, mode);
+    return timer.elapsed();
+}
+
+// Opens the player's sound device for a test. Under the test command the driver named by
+// SDL_AUDIODRIVER is always there (SDL's dummy or disk driver, or a private sound server), so a
+// device that does not open is a fault of the game, an SDL library it cannot load for one, and
+// fails the test: a skip would count as passed, and a silent game would pass every sound test.
+// False once the failure is recorded, for the test to return.
+inline bool openSoundDevice(SdlClipPlayer& player)
+{
+    if (player.Open())
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("the sound device did not open on SDL's driver \"%1\" "
+                                           "(the line \"orvane: no sound\" above says why)")
+                                .arg(qEnvironmentVariable("SDL_AUDIODRIVER"))),
+                 __FILE__, __LINE__);
+    return false;
+}

@@ -1,0 +1,240 @@
+// The clip player on SDL's PulseAudio backend, heard through a private PulseAudio server.
+#include "services/SdlClipPlayer.h"
+#include "support/MonitorRecording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/SoundTestKit.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSinkRate = 44100;
+constexpr std::int16_t kLevel = 8000;
+
+// Samples recorded at a clip's level, to within what resampling changes.
+qsizetype SamplesAt(const std::vector<std::int16_t>& samples, std::int16_t level)
+{
+    return std::count_if(samples.begin(), samples.end(),
+                         [level](std::int16_t sample) { return std::abs(sample - level) < 800; });
+}
+
+double Milliseconds(qsizetype samples)
+{
+    return 1000.0 * double(samples) / kSinkRate;
+}
+
+// Voluntary context switches of every thread of this process but the calling one: each is a
+// wake-up of a thread that slept.
+std::map<std::string, long> WakeupsOfOtherThreads()
+{
+    std::map<std::string, long> wakeups;
+    const std::string self = std::to_string(::gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const std::string id = task.path().filename().string();
+        if (id == self)
+            continue;
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::ifstream status(task.path() / "status");
+        for (std::string field; status >> field;) {
+            if (field == "voluntary_ctxt_switches:") {
+                status >> wakeups[name + " (" + id + ")"];
+                break;
+            }
+        }
+    }
+    return wakeups;
+}
+
+// The wake-ups of the other threads over a window, thread by thread; empty when there are none.
+QString WakeupsOver(std::chrono::milliseconds window)
+{
+    const auto before = WakeupsOfOtherThreads();
+    std::this_thread::sleep_for(window);
+    QString woken;
+    for (const auto& [thread, count] : WakeupsOfOtherThreads()) {
+        const auto earlier = before.find(thread);
+        const long wakeups = count - (earlier == before.end() ? 0 : earlier->second);
+        if (wakeups != 0)
+            woken += QStringLiteral("%1: %2 wake-ups; ").arg(QString::fromStdString(thread)).arg(wakeups);
+    }
+    return woken;
+}
+
+// Runs an action on a thread of its own and waits for it, 10 s at most: false when it hangs.
+// The thread is then left behind, so that the test can report it.
+bool EndsInTime(std::function<void()> action)
+{
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> done = ended->get_future();
+    std::thread([action = std::move(action), ended] {
+        action();
+        ended->set_value();
+    }).detach();
+    return done.wait_for(10s) == std::future_status::ready;
+}
+
+} // namespace
+
+class TestSoundServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playIsHeardWhole();
+    void playWhileServerIsSlowToAnswer_data();
+    void playWhileServerIsSlowToAnswer();
+    void idlePlayerDoesNotWake();
+    void serverGoneLeavesPlayerSilent();
+
+private:
+    std::unique_ptr<PrivateSoundServer> server_;
+};
+
+void TestSoundServer::initTestCase()
+{
+    // The game's own clip player, on the backend a desktop's sound goes through.
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    server_ = std::make_unique<PrivateSoundServer>();
+    const QString failure = server_->start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A clip played is heard for its length, a second play stops the first, and a waiting play
+// holds until its sound has been heard, no longer than its stall allowance past that.
+void TestSoundServer::playIsHeardWhole()
+{
+    MonitorRecording recording(*server_);
+    const QString failure = recording.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    SdlClipPlayer player;
+    if (!openSoundDevice(player))
+        return;
+
+    player.Play(WaveImage(Frames(2000), -kLevel), PlayMode::Async);
+    std::this_thread::sleep_for(150ms);
+    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300), kLevel), PlayMode::Wait);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<std::int16_t> heard = recording.stop();
+
+    const auto secondBegins = std::find_if(heard.begin(), heard.end(),
+                                           [](std::int16_t sample) { return sample > kLevel / 2; });
+    const double first = Milliseconds(SamplesAt({heard.begin(), secondBegins}, -kLevel));
+    const double second = Milliseconds(SamplesAt(heard, kLevel));
+    const auto [low, high] = std::minmax_element(heard.begin(), heard.end());
+    qInfo("recorded %.0f ms: first clip %.1f ms at %d, second %.1f ms at %d, play held %lld ms",
+          Milliseconds(qsizetype(heard.size())), first, int(*low), second, int(*high), held);
+    QVERIFY2(first > 50, "the first clip was not heard before the second play");
+    QVERIFY2(std::none_of(secondBegins, heard.end(), [](std::int16_t sample) { return sample < -kLevel / 2; }),
+             "the first clip was heard after the second began");
+    QVERIFY2(second > 285 && second < 315, qPrintable(QString("the 300 ms clip was heard %1 ms").arg(second)));
+    QVERIFY2(held >= 300 && held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(held)));
+}
+
+// A play made while the server has not yet answered the opening waits for it and is heard
+// whole; a server that answers later than the opening's allowance of 1 s holds that play for
+// the allowance only, silent, and the plays are heard once it answers.
+void TestSoundServer::playWhileServerIsSlowToAnswer_data()
+{
+    QTest::addColumn<int>("answersAfter");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("answers after 300 ms") << 300 << true;
+    QTest::newRow("answers after 2 s") << 2000 << false;
+}
+
+void TestSoundServer::playWhileServerIsSlowToAnswer()
+{
+    QFETCH(int, answersAfter);
+    QFETCH(bool, heard);
+    const Clip clip = WaveImage(Frames(500), kLevel);
+    MonitorRecording recording(*server_);
+    const QString failure = recording.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    SdlClipPlayer player;
+
+    server_->pause();
+    player.OpenInBackground();
+    std::thread answer([this, answersAfter] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(answersAfter));
+        server_->resume();
+    });
+    const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    answer.join();
+    std::this_thread::sleep_for(200ms);
+    const qint64 heldOnceAnswered = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    std::this_thread::sleep_for(200ms);
+    const double recorded = Milliseconds(SamplesAt(recording.stop(), kLevel));
+
+    qInfo("held %lld ms while the server answered after %d ms, then %lld ms; %.1f ms heard",
+          held, answersAfter, heldOnceAnswered, recorded);
+    if (heard)
+        QVERIFY2(held >= answersAfter + 500 && held < answersAfter + 1500,
+                 qPrintable(QString("the play while opening held %1 ms").arg(held)));
+    else
+        QVERIFY2(held >= 950 && held < 1300,
+                 qPrintable(QString("the play while opening held %1 ms").arg(held)));
+    QVERIFY2(heldOnceAnswered >= 500 && heldOnceAnswered < 1500,
+             qPrintable(QString("the play once the server answered held %1 ms").arg(heldOnceAnswered)));
+    const double expected = heard ? 1000 : 500;
+    QVERIFY2(recorded > expected - 30 && recorded < expected + 30,
+             qPrintable(QString("%1 ms heard").arg(recorded)));
+}
+
+// Neither an open device that has played nothing nor one that has played and gone quiet wakes
+// a thread: the audio thread sleeps, and so does SDL's watch of the server.
+void TestSoundServer::idlePlayerDoesNotWake()
+{
+    SdlClipPlayer player;
+    if (!openSoundDevice(player))
+        return;
+    std::this_thread::sleep_for(200ms);
+    const QString afterOpening = WakeupsOver(3s);
+    player.Play(WaveImage(Frames(100), kLevel), PlayMode::Wait);
+    std::this_thread::sleep_for(200ms);
+    const QString afterPlay = WakeupsOver(3s);
+
+    QVERIFY2(afterOpening.isEmpty(), qPrintable("in 3 s after the opening: " + afterOpening));
+    QVERIFY2(afterPlay.isEmpty(), qPrintable("in 3 s after a play: " + afterPlay));
+}
+
+// The server killed while a clip plays: the plays that follow are silent, a waiting one holds
+// no longer than its clip and the stall allowance, nothing spins, and the player closes.
+void TestSoundServer::serverGoneLeavesPlayerSilent()
+{
+    auto player = std::make_shared<SdlClipPlayer>();
+    if (!openSoundDevice(*player))
+        return;
+    player->Play(WaveImage(Frames(2000), kLevel), PlayMode::Async);
+    std::this_thread::sleep_for(200ms);
+    server_->kill();
+
+    qint64 held = -1;
+    QVERIFY2(EndsInTime([&] { held = MillisecondsToPlay(*player, WaveImage(Frames(300), kLevel), PlayMode::Wait); }),
+             "a waiting play hangs once the server is gone");
+    QVERIFY2(held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(held)));
+    std::this_thread::sleep_for(200ms);
+    const QString woken = WakeupsOver(1s);
+    QVERIFY2(woken.isEmpty(), qPrintable("with the server gone: " + woken));
+    QVERIFY2(EndsInTime([player = std::move(player)]() mutable { player.reset(); }),
+             "closing the player hangs once the server is gone");
+
+    const QString failure = server_->start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_GUILESS_MAIN(TestSoundServer)
+#include "test_sound_server.moc"
