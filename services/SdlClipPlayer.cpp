@@ -171,11 +171,8 @@ void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
     const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
         return;
-    // The device plays the sound in real time from its first sample on, heard a buffer after it
-    // was taken; a sound server takes samples ahead of time, so the moment the last one was
-    // taken does not tell when it is heard. The later of the two reckonings holds.
-    const auto heard =
-        std::max(firstSampleTime_ + Length(sound), lastSampleTime_) + bufferLength_;
+    // The last sample has only reached the device's buffer: it is heard one buffer later.
+    const auto heard = lastSampleTime_ + bufferLength_;
     lock.unlock();
     std::this_thread::sleep_until(heard);
 }

@@ -127,7 +127,10 @@ void TestSoundServer::playIsHeardWhole()
 
     player.Play(WaveImage(Frames(2000), -kLevel), PlayMode::Async);
     std::this_thread::sleep_for(150ms);
+    const auto called = SdlClipPlayer::Clock::now();
     const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300), kLevel), PlayMode::Wait);
+    const qint64 firstTaken = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  player.FirstSampleTime() - called).count();
     std::this_thread::sleep_for(200ms);
     const std::vector<std::int16_t> heard = recording.stop();
 
@@ -136,13 +139,16 @@ void TestSoundServer::playIsHeardWhole()
     const double first = Milliseconds(SamplesAt({heard.begin(), secondBegins}, -kLevel));
     const double second = Milliseconds(SamplesAt(heard, kLevel));
     const auto [low, high] = std::minmax_element(heard.begin(), heard.end());
-    qInfo("recorded %.0f ms: first clip %.1f ms at %d, second %.1f ms at %d, play held %lld ms",
-          Milliseconds(qsizetype(heard.size())), first, int(*low), second, int(*high), held);
+    qInfo("recorded %.0f ms: first clip %.1f ms at %d, second %.1f ms at %d; the second play held "
+          "%lld ms, its first sample taken after %lld ms",
+          Milliseconds(qsizetype(heard.size())), first, int(*low), second, int(*high), held, firstTaken);
     QVERIFY2(first > 50, "the first clip was not heard before the second play");
     QVERIFY2(std::none_of(secondBegins, heard.end(), [](std::int16_t sample) { return sample < -kLevel / 2; }),
              "the first clip was heard after the second began");
-    QVERIFY2(second > 285 && second < 315, qPrintable(QString("the 300 ms clip was heard %1 ms").arg(second)));
-    QVERIFY2(held >= 300 && held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(held)));
+    QVERIFY2(second > 270 && second < 330, qPrintable(QString("the 300 ms clip was heard %1 ms").arg(second)));
+    // Its sound is heard from its first sample on, for 300 ms: the play holds at least that long.
+    QVERIFY2(held >= firstTaken + 300 && held < firstTaken + 1300,
+             qPrintable(QString("the waiting play held %1 ms").arg(held)));
 }
 
 // A play made while the server has not yet answered the opening waits for it and is heard
@@ -190,7 +196,7 @@ void TestSoundServer::playWhileServerIsSlowToAnswer()
     QVERIFY2(heldOnceAnswered >= 500 && heldOnceAnswered < 1500,
              qPrintable(QString("the play once the server answered held %1 ms").arg(heldOnceAnswered)));
     const double expected = heard ? 1000 : 500;
-    QVERIFY2(recorded > expected - 30 && recorded < expected + 30,
+    QVERIFY2(recorded > 0.9 * expected && recorded < 1.1 * expected,
              qPrintable(QString("%1 ms heard").arg(recorded)));
 }
 

@@ -4,6 +4,9 @@ RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 f
 # What the desktop checks among the tests need: the desktop entry and metainfo validators, a
 # private display and session bus, and the accessibility bus with its Python client.
 DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi)
+# The sound-server test: a private PulseAudio server, parec to record it, and the client library
+# SDL's PulseAudio backend loads.
+SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
 # Only for fuzzing (README, Robustness): clang and its libFuzzer runtime.
