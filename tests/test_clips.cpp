@@ -366,8 +366,9 @@ void TestClips::playWhileOpeningInBackground()
 
     const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
 
+    // SDL's dummy driver plays a little fast: 11 ms for each 11.6 ms buffer.
     if (heard)
-        QVERIFY2(held >= 1480 && held < 3000, qPrintable(QString("held %1 ms").arg(held)));
+        QVERIFY2(held >= 1400 && held < 3000, qPrintable(QString("held %1 ms").arg(held)));
     else
         QVERIFY2(held < 1200, qPrintable(QString("held %1 ms with no device").arg(held)));
 }
