@@ -20,8 +20,9 @@ constexpr Uint16 kBufferFrames = 512;
 // The rates a real clip is recorded at. A damaged header can claim a rate of a few hertz, which
 // the conversion to the device's rate would blow up a thousandfold, to gigabytes: a clip whose
 // header claims a rate or a channel count outside these plays nothing. Within them a clip grows
-// at most 12 times in rate, 8 in channels and 4 in sample size (8-bit to float), and a long clip
-// plays whole, whatever its length. SDL itself refuses any sample size but 8, 16, 24 and 32 bits.
+// at most 12 times in rate (for a 48 kHz device), 8 in channels and 4 in sample size (8-bit to
+// float), and a long clip plays whole, whatever its length. SDL itself refuses any sample size
+// but 8, 16, 24 and 32 bits.
 constexpr int kLowestRate = 4000;
 constexpr int kHighestRate = 384000;
 constexpr Uint8 kMostChannels = 8;
@@ -29,15 +30,15 @@ constexpr Uint8 kMostChannels = 8;
 // A waiting play made while the device is being opened waits for the opening to end, but never
 // past this long after the opening began: a sound server that does not answer holds the user
 // once, this long at most, and the plays go on silently until it does. Opening takes 40 to
-// 100 ms on a desktop (SDL loaded, the sound server reached), and as long to fail where there
-// is no sound device.
+// 200 ms (SDL loaded, the sound server reached), and as long to fail where there is no sound
+// device.
 constexpr auto kOpeningAllowance = std::chrono::seconds(1);
 
 // A device that is lost stops calling back; a waiting play then gives up this long after
 // its sound should have ended, rather than hold the user for ever.
 constexpr auto kStallAllowance = std::chrono::seconds(1);
 
-bool IsSaneFormat(const SDL_AudioSpec& spec)
+bool isSaneFormat(const SDL_AudioSpec& spec)
 {
     return spec.freq >= kLowestRate && spec.freq <= kHighestRate && spec.channels >= 1
         && spec.channels <= kMostChannels;
@@ -171,8 +172,10 @@ void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
     const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
         return;
-    // The last sample has only reached the device's buffer: it is heard one buffer later.
-    const auto heard = lastSampleTime_ + bufferLength_;
+    // The last sample has only reached the device's buffer: it is heard one buffer later. A sound
+    // server takes samples ahead of time, though, so the sound is also reckoned from its first
+    // sample on, heard a buffer after it was taken and for its whole length; the later end holds.
+    const auto heard = std::max(lastSampleTime_, firstSampleTime_ + Length(sound)) + bufferLength_;
     lock.unlock();
     std::this_thread::sleep_until(heard);
 }
@@ -208,9 +211,9 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
     // SDL_AudioCVT rather than SDL_AudioStream: a flushed stream drops the last 23 ms of a
     // resampled sound, and a waiting play would end before the sound does.
     SDL_AudioCVT converter;
-    // A WAV image without samples plays nothing, as one without a data chunk does.
-    // SDL's conversion counts in int.
-    if (length == 0 || !IsSaneFormat(spec)
+    // A WAV image without samples plays nothing, as one without a data chunk does, and so does
+    // one too long for SDL's conversion, which counts in int.
+    if (length == 0 || !isSaneFormat(spec)
         || sdl_->BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
                                deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0
         || std::size_t{length} * static_cast<std::size_t>(converter.len_mult) > INT_MAX)

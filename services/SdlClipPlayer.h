@@ -18,8 +18,8 @@ struct SdlAudio;
 //
 // Construction does nothing; the program calls Open() or OpenInBackground() once at start. A play
 // made while the device is being opened in the background waits for it, a second at most from
-// the start of the opening; before that, and for good when no device can be opened, the player
-// is silent and Play never waits.
+// the start of the opening. Before either is called, and for good when no device can be opened,
+// the player is silent and Play never waits.
 // Play is called from one thread, the user interface's. Each clip is decoded and converted
 // to the device's format on its first play and kept: clips never change once loaded.
 class SdlClipPlayer : public ClipPlayer

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -25,20 +26,20 @@ constexpr int kSinkRate = 44100;
 constexpr std::int16_t kLevel = 8000;
 
 // Samples recorded at a clip's level, to within what resampling changes.
-qsizetype SamplesAt(const std::vector<std::int16_t>& samples, std::int16_t level)
+qsizetype samplesAt(const std::vector<std::int16_t>& samples, std::int16_t level)
 {
     return std::count_if(samples.begin(), samples.end(),
                          [level](std::int16_t sample) { return std::abs(sample - level) < 800; });
 }
 
-double Milliseconds(qsizetype samples)
+double millisecondsOf(qsizetype samples)
 {
     return 1000.0 * double(samples) / kSinkRate;
 }
 
 // Voluntary context switches of every thread of this process but the calling one: each is a
 // wake-up of a thread that slept.
-std::map<std::string, long> WakeupsOfOtherThreads()
+std::map<std::string, long> wakeupsOfOtherThreads()
 {
     std::map<std::string, long> wakeups;
     const std::string self = std::to_string(::gettid());
@@ -60,12 +61,12 @@ std::map<std::string, long> WakeupsOfOtherThreads()
 }
 
 // The wake-ups of the other threads over a window, thread by thread; empty when there are none.
-QString WakeupsOver(std::chrono::milliseconds window)
+QString wakeupsOver(std::chrono::milliseconds window)
 {
-    const auto before = WakeupsOfOtherThreads();
+    const auto before = wakeupsOfOtherThreads();
     std::this_thread::sleep_for(window);
     QString woken;
-    for (const auto& [thread, count] : WakeupsOfOtherThreads()) {
+    for (const auto& [thread, count] : wakeupsOfOtherThreads()) {
         const auto earlier = before.find(thread);
         const long wakeups = count - (earlier == before.end() ? 0 : earlier->second);
         if (wakeups != 0)
@@ -76,18 +77,27 @@ QString WakeupsOver(std::chrono::milliseconds window)
 
 // Runs an action on a thread of its own and waits for it, 10 s at most: false when it hangs.
 // The thread is then left behind, so that the test can report it.
-bool EndsInTime(std::function<void()> action)
+bool endsInTime(std::function<void()> action)
 {
     auto ended = std::make_shared<std::promise<void>>();
     std::future<void> done = ended->get_future();
-    std::thread([action = std::move(action), ended] {
+    std::thread([action = std::move(action), ended]() mutable {
         action();
+        action = nullptr; // with what it holds
         ended->set_value();
     }).detach();
     return done.wait_for(10s) == std::future_status::ready;
 }
 
 } // namespace
+
+// Under LeakSanitizer: what libpulse allocates for the requests of SDL's watch of the server
+// (sink and source information, in its hotplug thread) is never freed, and nothing of ours goes
+// through libpulse. Only leaks with libpulse on their stack are let through.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so.0\n";
+}
 
 class TestSoundServer : public QObject
 {
@@ -136,12 +146,12 @@ void TestSoundServer::playIsHeardWhole()
 
     const auto secondBegins = std::find_if(heard.begin(), heard.end(),
                                            [](std::int16_t sample) { return sample > kLevel / 2; });
-    const double first = Milliseconds(SamplesAt({heard.begin(), secondBegins}, -kLevel));
-    const double second = Milliseconds(SamplesAt(heard, kLevel));
+    const double first = millisecondsOf(samplesAt({heard.begin(), secondBegins}, -kLevel));
+    const double second = millisecondsOf(samplesAt(heard, kLevel));
     const auto [low, high] = std::minmax_element(heard.begin(), heard.end());
     qInfo("recorded %.0f ms: first clip %.1f ms at %d, second %.1f ms at %d; the second play held "
           "%lld ms, its first sample taken after %lld ms",
-          Milliseconds(qsizetype(heard.size())), first, int(*low), second, int(*high), held, firstTaken);
+          millisecondsOf(qsizetype(heard.size())), first, int(*low), second, int(*high), held, firstTaken);
     QVERIFY2(first > 50, "the first clip was not heard before the second play");
     QVERIFY2(std::none_of(secondBegins, heard.end(), [](std::int16_t sample) { return sample < -kLevel / 2; }),
              "the first clip was heard after the second began");
@@ -183,7 +193,7 @@ void TestSoundServer::playWhileServerIsSlowToAnswer()
     std::this_thread::sleep_for(200ms);
     const qint64 heldOnceAnswered = MillisecondsToPlay(player, clip, PlayMode::Wait);
     std::this_thread::sleep_for(200ms);
-    const double recorded = Milliseconds(SamplesAt(recording.stop(), kLevel));
+    const double recorded = millisecondsOf(samplesAt(recording.stop(), kLevel));
 
     qInfo("held %lld ms while the server answered after %d ms, then %lld ms; %.1f ms heard",
           held, answersAfter, heldOnceAnswered, recorded);
@@ -208,10 +218,10 @@ void TestSoundServer::idlePlayerDoesNotWake()
     if (!openSoundDevice(player))
         return;
     std::this_thread::sleep_for(200ms);
-    const QString afterOpening = WakeupsOver(3s);
+    const QString afterOpening = wakeupsOver(3s);
     player.Play(WaveImage(Frames(100), kLevel), PlayMode::Wait);
     std::this_thread::sleep_for(200ms);
-    const QString afterPlay = WakeupsOver(3s);
+    const QString afterPlay = wakeupsOver(3s);
 
     QVERIFY2(afterOpening.isEmpty(), qPrintable("in 3 s after the opening: " + afterOpening));
     QVERIFY2(afterPlay.isEmpty(), qPrintable("in 3 s after a play: " + afterPlay));
@@ -228,18 +238,19 @@ void TestSoundServer::serverGoneLeavesPlayerSilent()
     std::this_thread::sleep_for(200ms);
     server_->kill();
 
-    qint64 held = -1;
-    QVERIFY2(EndsInTime([&] { held = MillisecondsToPlay(*player, WaveImage(Frames(300), kLevel), PlayMode::Wait); }),
+    // Shared with the play's thread, which a hang would leave behind.
+    auto held = std::make_shared<qint64>(-1);
+    QVERIFY2(endsInTime([player, held] {
+                 *held = MillisecondsToPlay(*player, WaveImage(Frames(300), kLevel), PlayMode::Wait);
+             }),
              "a waiting play hangs once the server is gone");
-    QVERIFY2(held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(held)));
     std::this_thread::sleep_for(200ms);
-    const QString woken = WakeupsOver(1s);
+    const QString woken = wakeupsOver(1s);
+    qInfo("with the server gone, a waiting play of 300 ms held %lld ms", *held);
+    QVERIFY2(*held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(*held)));
     QVERIFY2(woken.isEmpty(), qPrintable("with the server gone: " + woken));
-    QVERIFY2(EndsInTime([player = std::move(player)]() mutable { player.reset(); }),
+    QVERIFY2(endsInTime([player = std::move(player)]() mutable { player.reset(); }),
              "closing the player hangs once the server is gone");
-
-    const QString failure = server_->start();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_GUILESS_MAIN(TestSoundServer)
