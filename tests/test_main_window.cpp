@@ -2,6 +2,8 @@
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +18,9 @@ private slots:
     void storedTextsShowAsPlainText();
     void focusStartsOnLeverAndTabGoesOn();
     void enterPullsTheLever();
+    void leverTakesTheFocusBackFromTheProgramsOwnWindows();
+    void stakeBarHasNoContextMenu();
+    void reelsStopOnTime();
     void stakeCappedByTheRealScrollBar();
     void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
@@ -189,6 +194,90 @@ void MainWindowTest::enterPullsTheLever()
     QVERIFY(rig.Child<QTimer>("timSpin")->isActive());
     QVERIFY(!rig.Child("cmdSpin")->isEnabled());
     window.close();
+}
+
+void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* stake = rig.Child("VScroll1");
+    stake->setFocus(Qt::TabFocusReason);
+
+    // Another application takes the focus, then gives it back: the stake bar keeps it.
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::focusWidget(), stake);
+
+    // Back from the winnings window, the lever has it.
+    window.machine().Command1_Click();
+    QWidget* winnings = nullptr;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible())
+            winnings = other;
+    }
+    QVERIFY(winnings);
+    stake->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(winnings);
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
+    winnings->close();
+}
+
+void MainWindowTest::stakeBarHasNoContextMenu()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    stake->setValue(20);
+
+    // A right click and the menu key alike. A menu that opens is closed at once and noted.
+    QStringList menus;
+    for (QContextMenuEvent::Reason reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        QTimer::singleShot(0, [&menus] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menus << menu->metaObject()->className();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuEvent(reason, QPoint(4, 4), stake->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(stake, &menuEvent);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(menus, QStringList());
+    QCOMPARE(stake->value(), 20);
+}
+
+void MainWindowTest::reelsStopOnTime()
+{
+    // The reels stop 1.5, 3 and 4.5 s after the pull and the animation ticks every 100 ms, never
+    // earlier. A loose timer moves its ticks to round moments of the clock, up to 5 % early; the
+    // pull comes a little after such a moment, where that would show.
+    WindowRig rig;
+    SlotMachine& machine = rig.Open().machine();
+    for (int draw = 0; draw < 200; ++draw)
+        rig.random.Symbols({Lemon});
+
+    QElapsedTimer clock;
+    QList<qint64> ticks;
+    QList<qint64> stops;
+    connect(rig.Child<QTimer>("timSpin"), &QTimer::timeout, [&] { ticks << clock.elapsed(); });
+    connect(rig.Child<QTimer>("timStop"), &QTimer::timeout, [&] { stops << clock.elapsed(); });
+    for (clock.start(); clock.msecsSinceReference() % 500 != 20; clock.start())
+        QThread::usleep(200);
+    machine.cmdSpin_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(stops.size(), 3, 10000);
+
+    for (qsizetype stop = 0; stop < stops.size(); ++stop)
+        QVERIFY2(stops[stop] >= 1500 * (stop + 1), qPrintable(QStringLiteral("stop %1 at %2 ms").arg(stop).arg(stops[stop])));
+    for (qsizetype tick = 0; tick < ticks.size(); ++tick)
+        QVERIFY2(ticks[tick] >= 100 * (tick + 1), qPrintable(QStringLiteral("tick %1 at %2 ms").arg(tick).arg(ticks[tick])));
+    QVERIFY(ticks.size() >= 40);
 }
 
 void MainWindowTest::stakeCappedByTheRealScrollBar()
