@@ -4,6 +4,8 @@
 
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +23,8 @@ private slots:
     void leverTakesTheFocusBackFromTheProgramsOwnWindows();
     void stakeBarHasNoContextMenu();
     void reelsStopOnTime();
+    void leverFaceIsTheGreyOfItsPicture_data();
+    void leverFaceIsTheGreyOfItsPicture();
     void stakeCappedByTheRealScrollBar();
     void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
@@ -278,6 +282,67 @@ void MainWindowTest::reelsStopOnTime()
     for (qsizetype tick = 0; tick < ticks.size(); ++tick)
         QVERIFY2(ticks[tick] >= 100 * (tick + 1), qPrintable(QStringLiteral("tick %1 at %2 ms").arg(tick).arg(ticks[tick])));
     QVERIFY(ticks.size() >= 40);
+}
+
+void MainWindowTest::leverFaceIsTheGreyOfItsPicture_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    auto* lever = rig.Child<QPushButton>("cmdSpin");
+    const QRect picture(QPoint((lever->width() - lever->iconSize().width()) / 2,
+                               (lever->height() - lever->iconSize().height()) / 2),
+                        lever->iconSize());
+    // Inside its bevel, all that is not the picture is the face: one flat grey, that of the
+    // picture's own background (its corner).
+    const auto faceSeen = [&](const QImage& look) {
+        const QColor corner = look.pixelColor(picture.topLeft());
+        if (qAbs(corner.red() - 0xC0) > 3 || qAbs(corner.green() - 0xC0) > 3 || qAbs(corner.blue() - 0xC0) > 3)
+            return QStringLiteral("picture's corner %1").arg(corner.name());
+        for (int y = 2; y < look.height() - 2; ++y) {
+            for (int x = 2; x < look.width() - 2; ++x) {
+                if (!picture.contains(x, y) && look.pixelColor(x, y) != QColor(0xC0, 0xC0, 0xC0))
+                    return QStringLiteral("%1 at (%2, %3)").arg(look.pixelColor(x, y).name()).arg(x).arg(y);
+            }
+        }
+        return QStringLiteral("flat");
+    };
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        }
+        return count;
+    };
+
+    const QImage raised = lever->grab().toImage();
+    QCOMPARE(faceSeen(raised), QStringLiteral("flat"));
+    lever->setEnabled(false);
+    QCOMPARE(faceSeen(lever->grab().toImage()), QStringLiteral("flat"));
+    lever->setEnabled(true);
+
+    lever->setDown(true);
+    QVERIFY(differing(lever->grab().toImage(), raised) > 0);
+    lever->setDown(false);
+
+    // With the focus, at least a line around the button changes.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(lever->hasFocus());
+    QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
 }
 
 void MainWindowTest::stakeCappedByTheRealScrollBar()

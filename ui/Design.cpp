@@ -82,7 +82,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip)
 {
-    auto* button = new QPushButton(parent);
+    return DressPictureButton(new QPushButton(parent), name, geometry, picture, tooltip);
+}
+
+QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+                                const QPixmap& picture, const QString& tooltip)
+{
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setIcon(QIcon(picture));

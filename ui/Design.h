@@ -72,7 +72,10 @@ QPixmap Picture(const QString& path);
 // A mouse pointer made of a picture of the program's, the hot spot given on the plain file.
 QCursor PictureCursor(const QString& path, const QPoint& hotSpot);
 
-// A button that shows only a picture; its tooltip doubles as its accessible name.
+// Makes a button show only a picture; its tooltip doubles as its accessible name.
+QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+                                const QPixmap& picture, const QString& tooltip);
+// A new plain button dressed as above.
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip);
 

@@ -3,6 +3,7 @@
 #include "Design.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "LeverButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,12 +91,10 @@ void frmBandit::BuildControls()
         picBandit[reel] = picture;
     }
 
-    cmdSpin = design::AddPictureButton(fraBandit, "cmdSpin", TwipsRect(5520, 240, 1455, 2535),
-                                       design::Picture(QStringLiteral(":/pictures/lever.jpg")),
-                                       QStringLiteral("Lancer"));
-    QPalette leverPalette = cmdSpin->palette();
-    leverPalette.setColor(QPalette::Button, kSilver);
-    cmdSpin->setPalette(leverPalette);
+    cmdSpin = design::DressPictureButton(new LeverButton(fraBandit), "cmdSpin",
+                                         TwipsRect(5520, 240, 1455, 2535),
+                                         design::Picture(QStringLiteral(":/pictures/lever.jpg")),
+                                         QStringLiteral("Lancer"));
     cmdSpin->setDefault(true);
 
     const QFont stakeFont = ComicSans(12, true, true);
