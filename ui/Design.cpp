@@ -126,7 +126,19 @@ void CentreOver(QWidget* window, const QWidget* over)
             return;
         area = screen->availableGeometry();
     }
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), area));
+    // The title bar and border count. The desktop frames a window only once it shows; until then
+    // the frame of the window it is centred over stands in, as the game's windows share one kind.
+    const QWidget* framed = window->isVisible() ? window : over;
+    QMargins frame;
+    if (framed && framed->isVisible()) {
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    // A window's position is that of its frame.
+    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(frame), area)
+                     .topLeft());
 }
 
 } // namespace design

@@ -85,7 +85,8 @@ void SetBackground(QWidget* widget, const QColor& colour);
 void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                      int clientHeightTwips);
 
-// Centres a window over another, or on its screen when there is none.
+// Centres a window, title bar and border included, over another, or on its screen when there is
+// none. Before it first shows, its frame is not known yet: call again once it is.
 void CentreOver(QWidget* window, const QWidget* over);
 
 } // namespace design
