@@ -19,8 +19,7 @@ void LeverButton::paintEvent(QPaintEvent*)
     const QColor outline = colours.color(QPalette::Shadow);
     QRect bevel = rect();
     if (hasFocus()) {
-        painter.setPen(outline);
-        painter.drawRect(bevel.adjusted(0, 0, -1, -1));
+        painter.fillRect(bevel, outline); // a one-pixel outline once the bevel is drawn inside it
         bevel.adjust(1, 1, -1, -1);
     }
     qDrawWinButton(&painter, bevel, colours, isDown(), &colours.button());
