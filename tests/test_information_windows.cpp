@@ -1,4 +1,5 @@
 #include "game/Paytable.h"
+#include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
@@ -63,9 +64,7 @@ void InformationWindowsTest::cleanup()
 void InformationWindowsTest::nameDialogLayout()
 {
     Form2 dialog(250);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(ShowActive(dialog));
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Meilleur Score"));
     QCOMPARE(dialog.size(), QSize(350, 165));
@@ -180,17 +179,14 @@ void InformationWindowsTest::enterPressesTheFocusedOk()
     WindowRig rig;
     rig.Open().machine().Command1_Click();
     Form1* form = OpenInformationWindows().front();
-    QApplication::setActiveWindow(form);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(ShowActive(*form));
     QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("Command1"));
     QTest::keyClick(QApplication::focusWidget(), enter);
     QVERIFY(OpenInformationWindows().isEmpty());
 
     // In the name dialog, Enter in the name box and Escape leave it open; Enter on "OK" presses it.
     Form2 dialog(150);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(ShowActive(dialog));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Alice"));
     QTest::keyClick(QApplication::focusWidget(), enter);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

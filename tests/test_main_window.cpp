@@ -1,4 +1,5 @@
 #include "app/AfterFirstFrame.h"
+#include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
@@ -176,9 +177,7 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 {
     WindowRig rig;
     frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -189,9 +188,7 @@ void MainWindowTest::enterPullsTheLever()
 {
     WindowRig rig;
     frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
 
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
@@ -204,9 +201,7 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
 {
     WindowRig rig;
     frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QWidget* stake = rig.Child("VScroll1");
     stake->setFocus(Qt::TabFocusReason);
 
@@ -338,9 +333,7 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
     lever->setDown(false);
 
     // With the focus, at least a line around the button changes.
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QTRY_VERIFY(lever->hasFocus());
     QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
 }
