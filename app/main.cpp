@@ -35,6 +35,8 @@ int main(int argc, char** argv)
 
     frmBandit window(services);
     design::CentreOver(&window, nullptr);
+    // The desktop frames the window as it shows: centred again then, its frame counted.
+    new AfterFirstFrame(window, [&window] { design::CentreOver(&window, nullptr); });
     // The sound device opens once the window is on screen: loading SDL and reaching the sound
     // server then leave its first frame alone. A click before that plays silently.
     new AfterFirstFrame(window, [&speaker] { speaker.OpenInBackground(); });

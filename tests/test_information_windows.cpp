@@ -1,9 +1,17 @@
+#include "game/Paytable.h"
+#include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,11 +36,17 @@ private slots:
     void nameDialogLayout();
     void nameFromTheBox_data();
     void nameFromTheBox();
+    void nameBoxHoldsThirtyCharacters_data();
     void nameBoxHoldsThirtyCharacters();
     void escapeLeavesTheDialogOpen();
+    void enterPressesTheFocusedOk_data();
+    void enterPressesTheFocusedOk();
+    void closingTheNameDialogCountsAsOk_data();
+    void closingTheNameDialogCountsAsOk();
 
     void winningsShowTheRecordAsPlainText();
     void paytableShowsTheReelPictures();
+    void everyPaytableLinePaysWhatTheReelsPay();
     void oneWindowAtATimeAndReloadAfterOk();
     void linksAskTheDesktop_data();
     void linksAskTheDesktop();
@@ -50,9 +64,7 @@ void InformationWindowsTest::cleanup()
 void InformationWindowsTest::nameDialogLayout()
 {
     Form2 dialog(250);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(ShowActive(dialog));
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Meilleur Score"));
     QCOMPARE(dialog.size(), QSize(350, 165));
@@ -70,42 +82,78 @@ void InformationWindowsTest::nameDialogLayout()
 void InformationWindowsTest::nameFromTheBox_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("byCloseCommand");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("typed, OK") << "Alice" << false << "Alice";
-    QTest::newRow("empty, OK") << "" << false << "Anonyme";
-    QTest::newRow("spaces are kept") << "   " << false << "   ";
-    QTest::newRow("typed, closed") << "Alice" << true << "Alice";
-    QTest::newRow("empty, closed") << "" << true << "Anonyme";
+    QTest::newRow("typed, OK") << "Alice" << "Alice";
+    QTest::newRow("empty, OK") << "" << "Anonyme";
+    QTest::newRow("spaces are kept") << "   " << "   ";
 }
 
 void InformationWindowsTest::nameFromTheBox()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, byCloseCommand);
     QFETCH(QString, name);
 
     Form2 dialog(150);
     dialog.show();
     QTest::keyClicks(dialog.findChild<QLineEdit*>("Text1"), typed);
-    if (byCloseCommand)
-        dialog.close();
-    else
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.BestName(), name);
 }
 
+void InformationWindowsTest::nameBoxHoldsThirtyCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("name");
+
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining acute: one letter
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD"); // an emoji with its skin tone
+    const QString face = QStringLiteral("\U0001F600");
+    const QString a29(29, QLatin1Char('a'));
+    QTest::newRow("letters typed") << "" << 0 << QStringList(40, "a") << "" << QString(30, QLatin1Char('a'));
+    QTest::newRow("letters pasted") << "" << 0 << QStringList() << QString(40, QLatin1Char('b'))
+                                    << QString(30, QLatin1Char('b'));
+    QTest::newRow("accented letters typed") << "" << 0 << QStringList(31, accented) << ""
+                                            << accented.repeated(30);
+    QTest::newRow("emoji typed") << "" << 0 << QStringList(31, thumb) << "" << thumb.repeated(30);
+    QTest::newRow("paste that would split an emoji") << a29 << 29 << QStringList() << face + face
+                                                     << a29 + face;
+    QTest::newRow("accent pasted onto the last letter") << a29 + "e" << 30 << QStringList()
+                                                        << QStringLiteral("\u0301x") << a29 + accented;
+    QTest::newRow("paste in the middle keeps what follows")
+        << QString(28, QLatin1Char('a')) << 10 << QStringList() << QStringLiteral("bcd")
+        << QString(10, QLatin1Char('a')) + "bc" + QString(18, QLatin1Char('a'));
+}
+
 void InformationWindowsTest::nameBoxHoldsThirtyCharacters()
 {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, name);
+
     Form2 dialog(150);
+    dialog.show();
     auto* box = dialog.findChild<QLineEdit*>("Text1");
-    QTest::keyClicks(box, QString(40, QLatin1Char('a')));
-    QCOMPARE(box->text().size(), 30);
-    box->clear();
-    box->insert(QString(40, QLatin1Char('b'))); // what a paste does
-    QCOMPARE(dialog.BestName(), QString(30, QLatin1Char('b')));
+    box->insert(before);
+    box->setCursorPosition(cursor);
+    // Each typed character comes whole, as a keyboard or an input method hands it over.
+    for (const QString& character : typed) {
+        QInputMethodEvent commit;
+        commit.setCommitString(character);
+        QApplication::sendEvent(box, &commit);
+    }
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+    }
+    QCOMPARE(box->text(), name);
+    QCOMPARE(dialog.BestName(), name);
 }
 
 void InformationWindowsTest::escapeLeavesTheDialogOpen()
@@ -114,6 +162,95 @@ void InformationWindowsTest::escapeLeavesTheDialogOpen()
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
+}
+
+void InformationWindowsTest::enterPressesTheFocusedOk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+void InformationWindowsTest::enterPressesTheFocusedOk()
+{
+    QFETCH(int, key);
+    const auto enter = Qt::Key(key);
+
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+    QVERIFY(ShowActive(*form));
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), enter);
+    QVERIFY(OpenInformationWindows().isEmpty());
+
+    // In the name dialog, Enter in the name box and Escape leave it open; Enter on "OK" presses it.
+    Form2 dialog(150);
+    QVERIFY(ShowActive(dialog));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Alice"));
+    QTest::keyClick(QApplication::focusWidget(), enter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), enter);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.BestName(), QStringLiteral("Alice"));
+}
+
+void InformationWindowsTest::closingTheNameDialogCountsAsOk_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("typed") << "Bob" << "Alice" << "Alice";
+    QTest::newRow("spaces") << "" << "  " << "  ";
+    QTest::newRow("empty, with a holder before") << "Bob" << "" << "Anonyme";
+    QTest::newRow("empty, first record") << "" << "" << "Anonyme";
+}
+
+void InformationWindowsTest::closingTheNameDialogCountsAsOk()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "150";
+    rig.store.values["Settings/NomScore"] = holder.toStdString();
+    SlotMachine& machine = rig.Open().machine();
+    rig.window->show();
+    machine.Banque = 200;
+
+    // The player types in the name dialog and closes it from the desktop (its title bar's close
+    // box: a close event on its window); the message box that follows is closed too.
+    int dialogs = 0;
+    QTimer player;
+    connect(&player, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<Form2*>(modal); dialog && dialog->isVisible()) {
+            ++dialogs;
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("Text1"), typed);
+            QCloseEvent close;
+            QApplication::sendEvent(dialog->windowHandle(), &close);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->close();
+        }
+    });
+    player.start(10);
+    // The quit runs in the program's event loop, which its end leaves.
+    QTimer::singleShot(0, rig.window.get(), [&machine] { machine.cmdExit_Click(); });
+    QTimer stuck;
+    connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(rig.store.saves, 1);
+    QCOMPARE(rig.store.values["Settings/HautScore"], std::string("200"));
+    QCOMPARE(QString::fromStdString(rig.store.values["Settings/NomScore"]), stored);
 }
 
 void InformationWindowsTest::winningsShowTheRecordAsPlainText()
@@ -156,6 +293,41 @@ void InformationWindowsTest::paytableShowsTheReelPictures()
     }
     QVERIFY(shows("Image10", Bar));
     QCOMPARE(form->findChild<QLabel*>("Label9")->text(), QStringLiteral("100 Euros"));
+}
+
+void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
+{
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+    const auto symbolIn = [&](const QLabel* cell) {
+        for (int s = 0; s < kSymbolCount; ++s) {
+            if (cell->pixmap().cacheKey() == rig.window->SymbolPicture(Symbol(s)).cacheKey())
+                return Symbol(s);
+        }
+        return Symbol(-1);
+    };
+
+    // Line n: its pictures "Imagen" or "Imagen(0)", "Imagen(1)"... on the first reels, from left
+    // to right, the other reels on a symbol that matches nothing; its amount "Labeln".
+    for (int line = 1; line <= 9; ++line) {
+        QList<QLabel*> cells =
+            form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image%1(\\(\\d\\))?$").arg(line)));
+        std::sort(cells.begin(), cells.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QVERIFY(!cells.isEmpty() && cells.size() <= 3);
+        const Symbol shown = symbolIn(cells.front());
+        Symbol reels[3];
+        std::fill(std::begin(reels), std::end(reels), shown == Lemon ? Orange : Lemon);
+        for (qsizetype reel = 0; reel < cells.size(); ++reel) {
+            QCOMPARE(symbolIn(cells[reel]), shown);
+            reels[reel] = shown;
+        }
+        auto* amount = form->findChild<QLabel*>(QStringLiteral("Label%1").arg(line));
+        QVERIFY(amount);
+        QCOMPARE(amount->y(), cells.front()->y() + 8); // beside its pictures
+        QCOMPARE(amount->text(),
+                 QStringLiteral("%1 Euros").arg(EvaluateReels(reels[0], reels[1], reels[2], 1).Gain));
+    }
 }
 
 void InformationWindowsTest::oneWindowAtATimeAndReloadAfterOk()

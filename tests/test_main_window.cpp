@@ -1,7 +1,12 @@
 #include "app/AfterFirstFrame.h"
+#include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +21,11 @@ private slots:
     void storedTextsShowAsPlainText();
     void focusStartsOnLeverAndTabGoesOn();
     void enterPullsTheLever();
+    void leverTakesTheFocusBackFromTheProgramsOwnWindows();
+    void stakeBarHasNoContextMenu();
+    void reelsStopOnTime();
+    void leverFaceIsTheGreyOfItsPicture_data();
+    void leverFaceIsTheGreyOfItsPicture();
     void stakeCappedByTheRealScrollBar();
     void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
@@ -167,9 +177,7 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 {
     WindowRig rig;
     frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -180,15 +188,154 @@ void MainWindowTest::enterPullsTheLever()
 {
     WindowRig rig;
     frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(ShowActive(window));
 
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
     QVERIFY(rig.Child<QTimer>("timSpin")->isActive());
     QVERIFY(!rig.Child("cmdSpin")->isEnabled());
     window.close();
+}
+
+void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    QVERIFY(ShowActive(window));
+    QWidget* stake = rig.Child("VScroll1");
+    stake->setFocus(Qt::TabFocusReason);
+
+    // Another application takes the focus, then gives it back: the stake bar keeps it.
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::focusWidget(), stake);
+
+    // Back from the winnings window, the lever has it.
+    window.machine().Command1_Click();
+    QWidget* winnings = nullptr;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible())
+            winnings = other;
+    }
+    QVERIFY(winnings);
+    stake->setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(winnings);
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
+    winnings->close();
+}
+
+void MainWindowTest::stakeBarHasNoContextMenu()
+{
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    stake->setValue(20);
+
+    // A right click and the menu key alike. A menu that opens is closed at once and noted.
+    QStringList menus;
+    for (QContextMenuEvent::Reason reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        QTimer::singleShot(0, [&menus] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menus << menu->metaObject()->className();
+                menu->close();
+            }
+        });
+        QContextMenuEvent menuEvent(reason, QPoint(4, 4), stake->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(stake, &menuEvent);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(menus, QStringList());
+    QCOMPARE(stake->value(), 20);
+}
+
+void MainWindowTest::reelsStopOnTime()
+{
+    // The reels stop 1.5, 3 and 4.5 s after the pull and the animation ticks every 100 ms, never
+    // earlier. A loose timer moves its ticks to round moments of the clock, up to 5 % early; the
+    // pull comes a little after such a moment, where that would show.
+    WindowRig rig;
+    SlotMachine& machine = rig.Open().machine();
+    for (int draw = 0; draw < 200; ++draw)
+        rig.random.Symbols({Lemon});
+
+    QElapsedTimer clock;
+    QList<qint64> ticks;
+    QList<qint64> stops;
+    connect(rig.Child<QTimer>("timSpin"), &QTimer::timeout, [&] { ticks << clock.elapsed(); });
+    connect(rig.Child<QTimer>("timStop"), &QTimer::timeout, [&] { stops << clock.elapsed(); });
+    for (clock.start(); clock.msecsSinceReference() % 500 != 20; clock.start())
+        QThread::usleep(200);
+    machine.cmdSpin_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(stops.size(), 3, 10000);
+
+    for (qsizetype stop = 0; stop < stops.size(); ++stop)
+        QVERIFY2(stops[stop] >= 1500 * (stop + 1), qPrintable(QStringLiteral("stop %1 at %2 ms").arg(stop).arg(stops[stop])));
+    for (qsizetype tick = 0; tick < ticks.size(); ++tick)
+        QVERIFY2(ticks[tick] >= 100 * (tick + 1), qPrintable(QStringLiteral("tick %1 at %2 ms").arg(tick).arg(ticks[tick])));
+    QVERIFY(ticks.size() >= 40);
+}
+
+void MainWindowTest::leverFaceIsTheGreyOfItsPicture_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+
+    WindowRig rig;
+    frmBandit& window = rig.Open();
+    auto* lever = rig.Child<QPushButton>("cmdSpin");
+    const QRect picture(QPoint((lever->width() - lever->iconSize().width()) / 2,
+                               (lever->height() - lever->iconSize().height()) / 2),
+                        lever->iconSize());
+    // Inside its bevel, all that is not the picture is the face: one flat grey, that of the
+    // picture's own background (its corner).
+    const auto faceSeen = [&](const QImage& look) {
+        const QColor corner = look.pixelColor(picture.topLeft());
+        if (qAbs(corner.red() - 0xC0) > 3 || qAbs(corner.green() - 0xC0) > 3 || qAbs(corner.blue() - 0xC0) > 3)
+            return QStringLiteral("picture's corner %1").arg(corner.name());
+        for (int y = 2; y < look.height() - 2; ++y) {
+            for (int x = 2; x < look.width() - 2; ++x) {
+                if (!picture.contains(x, y) && look.pixelColor(x, y) != QColor(0xC0, 0xC0, 0xC0))
+                    return QStringLiteral("%1 at (%2, %3)").arg(look.pixelColor(x, y).name()).arg(x).arg(y);
+            }
+        }
+        return QStringLiteral("flat");
+    };
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y);
+        }
+        return count;
+    };
+
+    const QImage raised = lever->grab().toImage();
+    QCOMPARE(faceSeen(raised), QStringLiteral("flat"));
+    lever->setEnabled(false);
+    QCOMPARE(faceSeen(lever->grab().toImage()), QStringLiteral("flat"));
+    lever->setEnabled(true);
+
+    lever->setDown(true);
+    QVERIFY(differing(lever->grab().toImage(), raised) > 0);
+    lever->setDown(false);
+
+    // With the focus, at least a line around the button changes.
+    QVERIFY(ShowActive(window));
+    QTRY_VERIFY(lever->hasFocus());
+    QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
 }
 
 void MainWindowTest::stakeCappedByTheRealScrollBar()

@@ -82,7 +82,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip)
 {
-    auto* button = new QPushButton(parent);
+    return DressPictureButton(new QPushButton(parent), name, geometry, picture, tooltip);
+}
+
+QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+                                const QPixmap& picture, const QString& tooltip)
+{
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setIcon(QIcon(picture));
@@ -121,7 +126,19 @@ void CentreOver(QWidget* window, const QWidget* over)
             return;
         area = screen->availableGeometry();
     }
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), area));
+    // The title bar and border count. The desktop frames a window only once it shows; until then
+    // the frame of the window it is centred over stands in, as the game's windows share one kind.
+    const QWidget* framed = window->isVisible() ? window : over;
+    QMargins frame;
+    if (framed && framed->isVisible()) {
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    // A window's position is that of its frame.
+    window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(frame), area)
+                     .topLeft());
 }
 
 } // namespace design

@@ -72,7 +72,10 @@ QPixmap Picture(const QString& path);
 // A mouse pointer made of a picture of the program's, the hot spot given on the plain file.
 QCursor PictureCursor(const QString& path, const QPoint& hotSpot);
 
-// A button that shows only a picture; its tooltip doubles as its accessible name.
+// Makes a button show only a picture; its tooltip doubles as its accessible name.
+QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+                                const QPixmap& picture, const QString& tooltip);
+// A new plain button dressed as above.
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip);
 
@@ -82,7 +85,8 @@ void SetBackground(QWidget* widget, const QColor& colour);
 void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                      int clientHeightTwips);
 
-// Centres a window over another, or on its screen when there is none.
+// Centres a window, title bar and border included, over another, or on its screen when there is
+// none. Before it first shows, its frame is not known yet: call again once it is.
 void CentreOver(QWidget* window, const QWidget* over);
 
 } // namespace design

@@ -111,6 +111,8 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(TwipsRect(5880, 5280, 1335, 615));
     ok->setFont(design::SansSerif(8.25, true));
+    // Neither default nor cancel button; Enter presses it while it has the focus.
+    ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     ok->setFocus();
 

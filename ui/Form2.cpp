@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "CharacterLimitValidator.h"
 #include "Design.h"
 #include "game/HolderName.h"
 #include "services/NumberForms.h"
@@ -39,14 +40,15 @@ Form2::Form2(double bestScore, QWidget* parent) : QDialog(parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwipsRect(1680, 1290, 3015, 390));
     Text1->setFont(design::SansSerif(12));
-    Text1->setMaxLength(kLongestName);
+    Text1->setValidator(new CharacterLimitValidator(kLongestName, Text1));
     Text1->setAccessibleName(QStringLiteral("Votre nom"));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(2040, 1920, 1455, 375));
     Command1->setFont(design::SansSerif(8.25));
-    // Neither the default nor the cancel button: Enter in the name box does not press it.
+    // Neither the default nor the cancel button: Enter in the name box does not press it (Enter on
+    // the button itself does, see keyPressEvent).
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
@@ -68,8 +70,18 @@ QString Form2::BestName() const
 
 void Form2::keyPressEvent(QKeyEvent* event)
 {
-    // Escape is no cancel button here: the dialog stays open until the player gives a name.
-    if (event->key() == Qt::Key_Escape)
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // No cancel button: the dialog stays open until the player gives a name.
         return;
-    QDialog::keyPressEvent(event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses "OK" when it has the focus, as it does any focused button; in the name
+        // box it does nothing.
+        if (focusWidget() == Command1)
+            Command1->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }

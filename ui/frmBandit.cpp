@@ -3,6 +3,7 @@
 #include "Design.h"
 #include "Form1.h"
 #include "Form2.h"
+#include "LeverButton.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,12 +91,10 @@ void frmBandit::BuildControls()
         picBandit[reel] = picture;
     }
 
-    cmdSpin = design::AddPictureButton(fraBandit, "cmdSpin", TwipsRect(5520, 240, 1455, 2535),
-                                       design::Picture(QStringLiteral(":/pictures/lever.jpg")),
-                                       QStringLiteral("Lancer"));
-    QPalette leverPalette = cmdSpin->palette();
-    leverPalette.setColor(QPalette::Button, kSilver);
-    cmdSpin->setPalette(leverPalette);
+    cmdSpin = design::DressPictureButton(new LeverButton(fraBandit), "cmdSpin",
+                                         TwipsRect(5520, 240, 1455, 2535),
+                                         design::Picture(QStringLiteral(":/pictures/lever.jpg")),
+                                         QStringLiteral("Lancer"));
     cmdSpin->setDefault(true);
 
     const QFont stakeFont = ComicSans(12, true, true);
@@ -113,6 +112,8 @@ void frmBandit::BuildControls()
     VScroll1->setPageStep(1);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
     VScroll1->setAccessibleName(QStringLiteral("Mise"));
+    // The toolkit's own menu (in English, with jumps to either end) has no place in the game.
+    VScroll1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     AddLabel(fraBandit, "Label2", TwipsRect(2280, 2160, 375, 495), QStringLiteral("-"),
              {design::SansSerif(18, true), kYellow, Qt::AlignHCenter});
@@ -139,6 +140,9 @@ void frmBandit::BuildControls()
     timStop = new QTimer(this);
     timStop->setObjectName(QStringLiteral("timStop"));
     timStop->setInterval(1500);
+    // A coarse timer may move a tick by 5 % to share a wake-up: the reels would stop early.
+    for (QTimer* timer : {timSpin, timStop})
+        timer->setTimerType(Qt::PreciseTimer);
 }
 
 void frmBandit::WireHandlers()
@@ -171,7 +175,12 @@ SymbolPictures frmBandit::AllSymbolPictures() const
 
 bool frmBandit::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Activation is the player's coming back from another window of the program (or the first
+    // showing), not the desktop giving the focus back from another application: the focus then
+    // stays where the player left it.
+    if (event->type() == QEvent::WindowDeactivate)
+        leftForOwnWindow_ = QApplication::activeWindow() != nullptr;
+    else if (event->type() == QEvent::WindowActivate && leftForOwnWindow_)
         Form_Activate();
     return QWidget::event(event);
 }

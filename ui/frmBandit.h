@@ -78,4 +78,7 @@ private:
     QTimer* timStop = nullptr;
 
     QPointer<Form1> form1_;
+    // Whether the window was last left for another window of the program; true before it first
+    // shows. Activation moves the focus to the lever only then.
+    bool leftForOwnWindow_ = true;
 };
