@@ -100,7 +100,7 @@ show_difference() {
     mkdir -p "$work/unpacked/1" "$work/unpacked/2"
     dpkg-deb -R "$first" "$work/unpacked/1"
     dpkg-deb -R "$second" "$work/unpacked/2"
-    diff -rq "$work/unpacked/1" "$work/unpacked/2" >&2 || true
+    diff -rq --no-dereference "$work/unpacked/1" "$work/unpacked/2" >&2 || true
     rm -rf "$work/unpacked"
 }
 
