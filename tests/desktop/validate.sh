@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks what the desktop reads about the game: the desktop entry and the AppStream metainfo as
 # written, then the installed tree as a software centre finds it (the metainfo's launchable, the
-# icon named by the entry at every size, the command on the PATH and the clips beside the program).
-# Needs desktop-file-utils and appstream; the game must be built in BUILD_DIR.
+# icon named by the entry at every size, the command on the PATH and the clips beside the program,
+# its manual pages rendering without a warning).
+# Needs desktop-file-utils, appstream and man-db; the game must be built in BUILD_DIR.
 #
 # Usage: tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail
@@ -47,6 +48,15 @@ else
         [ -f "$(dirname "$program")/$(basename "$clip")" ] || fail "clip $(basename "$clip") is not beside the installed program"
     done
 fi
+
+for page in man6/$command.6 fr/man6/$command.6; do
+    if [ ! -f "$tree/usr/share/man/$page" ]; then
+        fail "no manual page $page"
+        continue
+    fi
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/usr/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page $page renders with warnings: $warnings"
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "validate: $failures check(s) failed" >&2
