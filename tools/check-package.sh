@@ -126,7 +126,8 @@ done
 $same || fail "the two builds differ"
 
 echo "== lintian"
-lintian --fail-on error,warning --info --pedantic "$work/first/orvane_${version}_${arch}.changes" ||
+# lintian leaves files in TMPDIR: here they go with the work folder.
+TMPDIR=$work lintian --fail-on error,warning --info --pedantic "$work/first/orvane_${version}_${arch}.changes" ||
     fail "lintian found errors or warnings"
 
 if [ -n "$out" ]; then
