@@ -1,7 +1,7 @@
 #include "services/BestScoreRecord.h"
 #include "services/QtSettingsStore.h"
 #include "support/MachineRig.h"
-#include "support/SettingsFileCases.h"
+#include "support/SettingsFileRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,11 +128,7 @@ void RecordTest::fileLayout()
 
 void RecordTest::settingsFile_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<double>("score");
-    QTest::addColumn<QString>("holder");
-    for (const SettingsFileCase& file : SettingsFileCases())
-        QTest::newRow(file.name.constData()) << file.content << file.score << file.holder;
+    AddSettingsFileRows();
 }
 
 void RecordTest::settingsFile()

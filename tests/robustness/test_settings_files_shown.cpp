@@ -1,6 +1,6 @@
 #include "services/NumberForms.h"
 #include "services/QtSettingsStore.h"
-#include "support/SettingsFileCases.h"
+#include "support/SettingsFileRows.h"
 #include "support/WindowRig.h"
 
 #include <QDir>
@@ -23,11 +23,7 @@ private slots:
 
 void SettingsFilesShownTest::recordShown_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<double>("score");
-    QTest::addColumn<QString>("holder");
-    for (const SettingsFileCase& file : SettingsFileCases())
-        QTest::newRow(file.name.constData()) << file.content << file.score << file.holder;
+    AddSettingsFileRows();
 }
 
 void SettingsFilesShownTest::recordShown()
