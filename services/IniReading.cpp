@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -66,8 +67,11 @@ QString Unescaped(std::string_view value)
     constexpr std::string_view controls = "\a\b\f\n\r\t\v";
     QString text;
     std::string bytes; // UTF-8 not yet added to the text
+    // A byte order mark is a character like any other here, at the start of a run as elsewhere.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const auto addBytes = [&] {
-        text += QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        text += fromUtf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         bytes.clear();
     };
     for (std::size_t i = 0; i < value.size(); ++i) {

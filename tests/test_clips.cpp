@@ -234,7 +234,8 @@ void TestClips::loadWaveOfPipeReturnsAtOnce()
     const QByteArray pipe = QFile::encodeName(folder.filePath("spin.wav"));
     QVERIFY(mkfifo(pipe.constData(), 0644) == 0);
 
-    auto loading = std::async(std::launch::async, [&folder] { return LoadWave(folder.path().toStdString(), "spin.wav"); });
+    auto loading = std::async(std::launch::async,
+                              [&folder] { return LoadWave(folder.path().toStdString(), "spin.wav"); });
     if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         // A writer that comes and goes ends the read that waits for one.
         ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));

@@ -16,11 +16,13 @@ int main(int argc, char** argv)
         return 2;
     }
     for (const SettingsFileCase& file : SettingsFileCases()) {
-        const QString folder = QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name) + QStringLiteral("/Orvane");
+        const QString folder =
+            QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name) + QStringLiteral("/Orvane");
         QFile settings(folder + QStringLiteral("/Orvane.conf"));
         if (!QDir().mkpath(folder) || !settings.open(QIODevice::WriteOnly)
             || settings.write(file.content) != file.content.size()) {
-            std::fprintf(stderr, "settings_case_files: %s could not be written\n", qPrintable(settings.fileName()));
+            std::fprintf(stderr, "settings_case_files: %s could not be written\n",
+                         qPrintable(settings.fileName()));
             return 1;
         }
     }

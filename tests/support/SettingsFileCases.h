@@ -43,7 +43,8 @@ inline std::vector<SettingsFileCase> SettingsFileCases()
         {"name-control-characters", "[Settings]\nHautScore=3\nNomScore=a\001\033[31mb\177\\0\\x1b\n", 3,
          QStringLiteral("a\001\033[31mb\177") + QChar(0) + QChar(0x1b)},
         {"name-unquoted-comma", "[Settings]\nHautScore=9000\nNomScore=Bob, Alice\n", 9000, "Bob, Alice"},
-        {"byte-order-mark-and-windows-line-ends", "\xEF\xBB\xBF[Settings]\r\nHautScore=9000\r\nNomScore=Alice\r\n", 9000, alice},
+        {"byte-order-mark-and-windows-line-ends",
+         "\xEF\xBB\xBF[Settings]\r\nHautScore=9000\r\nNomScore=Alice\r\n", 9000, alice},
         // A damaged line anywhere but in the record's own two lines leaves the record whole.
         {"unclosed-section-before", "[Bad\n" + record, 9000, alice},
         {"unreadable-line-before", "no sign on this line\n" + record, 9000, alice},
