@@ -92,6 +92,9 @@ void RecordTest::writtenRecordReadsBack_data()
     QTest::newRow("markup and symbols") << 0.0 << "<b>Bob</b> = @ ; # \\ \" '";
     QTest::newRow("accents") << 300.0 << "Zoé Ñandú € 🎰";
     QTest::newRow("thirty characters") << 120.0 << QString(30, QLatin1Char('x'));
+    QTest::newRow("null, control character, byte order mark")
+        << 130.0 << QString::fromUtf8("\0a\x01\xEF\xBB\xBF" "b", 7);
+    QTest::newRow("typed-value look") << 140.0 << "@Variant(x)";
 }
 
 void RecordTest::writtenRecordReadsBack()
