@@ -1,8 +1,11 @@
-// Any bytes as the settings file: the record read from it is sound, and a quit with a new record
-// writes it whole over whatever was there.
+// Any bytes as the settings file: the record read from it is sound, a damaged line before a record
+// never hides it, a file the reader takes for whole is one QSettings reads whole too, and a quit
+// with a new record writes it whole over whatever was there, keeping a damaged file and every
+// earlier copy beside.
 
 #include "FuzzCheck.h"
 #include "services/BestScoreRecord.h"
+#include "services/IniReading.h"
 #include "services/NumberForms.h"
 #include "services/QtSettingsStore.h"
 #include "services/SettingsStore.h"
@@ -51,6 +54,12 @@ void UseConfigurationFolder()
 // The settings folder holds just the file with these bytes. QSettings keeps what it parsed of a
 // file for as long as the file's size and time stamp stay the same: each file gets a time stamp
 // of its own, long past, that no write of the game can give.
+void WriteFile(QFile& file, std::string_view bytes)
+{
+    FuzzCheck(file.open(QIODevice::WriteOnly), "a file of the settings folder can be written");
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
 void WriteSettingsFile(const QString& path, std::string_view bytes)
 {
     static qint64 written = 0;
@@ -58,9 +67,28 @@ void WriteSettingsFile(const QString& path, std::string_view bytes)
     FuzzCheck(QDir(folder).removeRecursively() && folder.mkpath(QStringLiteral(".")),
               "the settings folder can be emptied");
     QFile file(path);
-    FuzzCheck(file.open(QIODevice::WriteOnly), "the settings file can be written");
-    file.write(bytes.data(), qint64(bytes.size()));
+    WriteFile(file, bytes);
     file.setFileTime(QDateTime::fromSecsSinceEpoch(++written), QFileDevice::FileModificationTime);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// The input as damage in front of an intact record: the record reads as written.
+void CheckDamageBeforeRecord(std::string_view input)
+{
+    const std::string file = std::string(input) + "\n[Settings]\nHautScore=9000\nNomScore=Alice\n";
+    const IniReading reading = ReadIni(file, "Settings", {"HautScore", "NomScore"});
+    FuzzCheck(reading.texts == std::vector<std::string>{"9000", "Alice"},
+              "a damaged line before a record never hides it");
 }
 
 } // namespace
@@ -68,9 +96,19 @@ void WriteSettingsFile(const QString& path, std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckDamageBeforeRecord(input);
     UseConfigurationFolder();
     QtSettingsStore store;
-    WriteSettingsFile(store.FileName(), input);
+    const QString path = store.FileName();
+    WriteSettingsFile(path, input);
+
+    const bool damaged = ReadIni(input, {}, {}).damaged;
+    if (!damaged) {
+        const QSettings library(path, QSettings::IniFormat);
+        library.allKeys(); // every section is parsed
+        FuzzCheck(library.status() == QSettings::NoError,
+                  "a file the reader takes for whole is one QSettings reads whole");
+    }
 
     BestScoreRecord old;
     old.Load(store);
@@ -78,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(!(old.BestScore == 0 && std::signbit(old.BestScore)), "the score read is never -0");
     FuzzCheck(old.BestScore == NumberReading(old.BestScoreText), "the score read is the text read");
 
+    QFile earlierCopy(path + QStringLiteral(".damaged"));
+    WriteFile(earlierCopy, "an earlier copy");
+    earlierCopy.close();
     BestScoreRecord next;
     next.BestScore = NewBank(input);
     next.BestName = TypedName(input);
@@ -86,6 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SettingsWriteError&) {
         FuzzCheck(false, "a new record is written over whatever the file held");
     }
+    FuzzCheck(FileBytes(earlierCopy.fileName()) == "an earlier copy", "an earlier copy is kept");
+    const QByteArray copy = FileBytes(earlierCopy.fileName() + QStringLiteral(".2"));
+    FuzzCheck(damaged ? View(copy) == input : copy == "(no file)",
+              "a damaged file, and only a damaged one, is kept beside as it was");
+    FuzzCheck(!ReadIni(View(FileBytes(path)), {}, {}).damaged, "what the game writes reads whole");
     QtSettingsStore nextStart;
     BestScoreRecord read;
     read.Load(nextStart);

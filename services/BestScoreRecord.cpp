@@ -5,9 +5,11 @@
 
 void BestScoreRecord::Load(SettingsStore& store)
 {
-    BestScore = 0;
-    BestScoreText = store.Read(kSection, kScoreKey);
-    BestName = store.Read(kSection, kNameKey);
+    // Both keys from one reading, so that the score never comes from one state of the file and
+    // the name from another.
+    const std::vector<std::string> texts = store.Read(kSection, {kScoreKey, kNameKey});
+    BestScoreText = texts.at(0);
+    BestName = texts.at(1);
     BestScore = NumberReading(BestScoreText);
 }
 

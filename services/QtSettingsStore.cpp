@@ -1,8 +1,10 @@
 #include "QtSettingsStore.h"
 
+#include "IniReading.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QStringList>
 
 namespace {
 
@@ -16,20 +18,27 @@ QString Key(const std::string& section, const std::string& key)
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
 
+// Read by our own line reader, not by QSettings, whose reader hides a whole section behind one
+// stray quote and, once it has parsed a file, reports that file sound for the rest of the run.
+IniReading ReadFile(const QString& fileName, const std::string& section, const std::vector<std::string>& keys)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+        return {std::vector<std::string>(keys.size()), false};
+    const QByteArray bytes = file.readAll();
+    return ReadIni(std::string_view(bytes.constData(), std::size_t(bytes.size())), section, keys);
+}
+
 } // namespace
 
-QtSettingsStore::QtSettingsStore(QString application) : application_(std::move(application)) {}
-
-std::string QtSettingsStore::Read(const std::string& section, const std::string& key)
+QtSettingsStore::QtSettingsStore(QString application)
+    : application_(std::move(application)), fileName_(UserSettings(application_).fileName())
 {
-    const QSettings settings = UserSettings(application_);
-    const QVariant value = settings.value(Key(section, key));
-    if (settings.status() != QSettings::NoError)
-        return {};
-    // An unquoted value with commas in it comes back as a list: it is still one text to us.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
+}
+
+std::vector<std::string> QtSettingsStore::Read(const std::string& section, const std::vector<std::string>& keys)
+{
+    return ReadFile(fileName_, section, keys).texts;
 }
 
 void QtSettingsStore::Save(const std::string& section, const Entries& entries)
@@ -43,23 +52,23 @@ void QtSettingsStore::Save(const std::string& section, const Entries& entries)
         settings.setValue(Key(section, key), QString::fromStdString(text));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw SettingsWriteError(settings.fileName().toStdString());
+        throw SettingsWriteError(fileName_.toStdString());
 }
 
 void QtSettingsStore::SetAsideDamagedFile() const
 {
-    // QSettings will not write over a file it cannot parse. Such a file holds no record the game
-    // can read, so it is kept beside the new one for the curious, and the record written afresh.
-    const QSettings settings = UserSettings(application_);
-    settings.allKeys(); // the file is parsed on first use, and only then is its status known
-    if (settings.status() != QSettings::FormatError)
+    // QSettings writes the file again from what it read of it, and drops every line it could not
+    // read. A damaged file is therefore first moved aside, whole, under the first name that no
+    // earlier copy holds (Orvane.conf.damaged, then .damaged.2, .damaged.3 ...), and the record
+    // is written afresh: nothing the game finds is ever deleted.
+    if (!ReadFile(fileName_, {}, {}).damaged)
         return;
-    const QString damaged = settings.fileName() + QStringLiteral(".damaged");
-    QFile::remove(damaged);
-    QFile::rename(settings.fileName(), damaged);
-}
-
-QString QtSettingsStore::FileName() const
-{
-    return UserSettings(application_).fileName();
+    const QString copies = fileName_ + QStringLiteral(".damaged");
+    for (int copy = 1; QFile::exists(fileName_); ++copy) {
+        const QString name = copy == 1 ? copies : copies + QLatin1Char('.') + QString::number(copy);
+        // A rename never replaces a file. One that fails with its name still free cannot be done
+        // at all, and the write that follows fails the same way.
+        if (!QFile::rename(fileName_, name) && !QFile::exists(name))
+            return;
+    }
 }

@@ -4,20 +4,22 @@
 
 #include <QString>
 
-// The settings store on QSettings: an INI file per user, under the user's configuration
-// folder (~/.config/Orvane/Orvane.conf on Linux). A file it cannot read holds no record.
+// The settings store in an INI file per user, under the user's configuration folder
+// (~/.config/Orvane/Orvane.conf on Linux), written by QSettings. A file that cannot be read
+// holds nothing; a damaged one holds what its intact lines say.
 class QtSettingsStore : public SettingsStore
 {
 public:
     explicit QtSettingsStore(QString application = QStringLiteral("Orvane"));
 
-    std::string Read(const std::string& section, const std::string& key) override;
+    std::vector<std::string> Read(const std::string& section, const std::vector<std::string>& keys) override;
     void Save(const std::string& section, const Entries& entries) override;
 
-    QString FileName() const;
+    QString FileName() const { return fileName_; }
 
 private:
     void SetAsideDamagedFile() const;
 
     QString application_;
+    QString fileName_;
 };

@@ -1,6 +1,7 @@
 #include "WaveLoader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -9,6 +10,8 @@ namespace {
 
 constexpr std::size_t kBlock = 1024;
 constexpr char kFiller = ' ';
+// Over six minutes of CD-quality sound, and some 500 times the longest clip of the game.
+constexpr std::uintmax_t kLargestClip = 64 << 20;
 
 std::size_t WholeBlocks(std::size_t bytes)
 {
@@ -39,7 +42,9 @@ bool ReadBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
             std::copy(behind - kBlock, clip.end() - kBlock, behind);
         if (got < request)
             return true;
-        // The file grew behind its measured size: go on block after block.
+        // The file grew behind its measured size: go on block after block, up to the limit.
+        if (clip.size() > kLargestClip)
+            return false;
         request = 64 * kBlock;
     }
 }
@@ -69,17 +74,22 @@ Clip LoadWave(const std::filesystem::path& programFolder, const std::string& fil
 {
     try {
         const std::filesystem::path path = AddBackslash(programFolder.string()) + file;
-        std::ifstream in(path, std::ios::binary);
-        if (!in.is_open()) {
-            std::error_code error;
-            if (!std::filesystem::exists(path, error) && !error)
-                std::ofstream{path, std::ios::binary};
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            std::ofstream{path, std::ios::binary};
             return {};
         }
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
+        // Only a regular file of a clip's size is read: a pipe or a device could hold the start-up
+        // for ever or fill the memory.
+        if (!std::filesystem::is_regular_file(status))
+            return {};
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (error || size > kLargestClip)
+            return {};
+        std::ifstream in(path, std::ios::binary);
         Clip clip;
-        if (!ReadBlocks(in, clip, error ? 0 : static_cast<std::size_t>(size)))
+        if (!in.is_open() || !ReadBlocks(in, clip, static_cast<std::size_t>(size)))
             return {};
         TrimFiller(clip);
         return clip;

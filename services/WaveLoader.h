@@ -9,7 +9,8 @@
 // The name is historic: the separator added is the platform's, "/" here, never a backslash.
 std::string AddBackslash(const std::string& path);
 
-// Reads a WAV file of the program folder whole into a clip; an empty clip when anything fails.
+// Reads a WAV file of the program folder whole into a clip; an empty clip when anything fails,
+// and at once for what is no regular file (a pipe, a device) or is larger than 64 MiB.
 // A missing file is created empty when the folder can be written, as the game always did.
 // The file is taken in blocks of 1024 bytes and the clip keeps the whole of its last block,
 // with whatever that block held behind a short read, less the spaces at either end.

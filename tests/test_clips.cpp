@@ -12,6 +12,10 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
@@ -62,6 +66,9 @@ private slots:
     void loadWaveOfMissingFile_data();
     void loadWaveOfMissingFile();
     void loadWaveOfDirectory();
+    void loadWaveOfPipeReturnsAtOnce();
+    void loadWaveOfSize_data();
+    void loadWaveOfSize();
 
     void waitPlayHoldsForTheSound_data();
     void waitPlayHoldsForTheSound();
@@ -147,7 +154,8 @@ void TestClips::loadWaveOfMissingFile_data()
 {
     QTest::addColumn<bool>("folderWritable");
     QTest::newRow("writable folder") << true;
-    QTest::newRow("read-only folder") << false;
+    // The folder's path goes through a regular file: no file can be made there, even by root.
+    QTest::newRow("folder that cannot be written") << false;
 }
 
 void TestClips::loadWaveOfMissingFile()
@@ -155,23 +163,19 @@ void TestClips::loadWaveOfMissingFile()
     QFETCH(bool, folderWritable);
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    const std::filesystem::path folder = base.filePath("sounds").toStdString();
-    std::filesystem::create_directory(folder);
-    if (!folderWritable) {
-        std::filesystem::permissions(folder, std::filesystem::perms(0555));
-        QFile probe(QString::fromStdString((folder / "probe").string()));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QSKIP("this user writes into read-only folders (root): nothing to show");
-        }
+    std::filesystem::path folder = base.filePath("sounds").toStdString();
+    if (folderWritable) {
+        std::filesystem::create_directory(folder);
+    } else {
+        WriteFile(folder, "a file, not a folder");
+        folder /= "sounds";
     }
 
     const Clip clip = LoadWave(folder, "tada.wav");
-    std::error_code error;
-    std::filesystem::permissions(folder, std::filesystem::perms(0755), error);
 
     QVERIFY(clip.empty());
-    QCOMPARE(std::filesystem::exists(folder / "tada.wav"), folderWritable);
+    std::error_code error;
+    QCOMPARE(std::filesystem::exists(folder / "tada.wav", error), folderWritable);
     if (folderWritable)
         QCOMPARE(std::filesystem::file_size(folder / "tada.wav", error), std::uintmax_t(0));
 }
@@ -183,6 +187,47 @@ void TestClips::loadWaveOfDirectory()
     std::filesystem::create_directory(folder.filePath("spin.wav").toStdString());
 
     QVERIFY(LoadWave(folder.path().toStdString(), "spin.wav").empty());
+}
+
+void TestClips::loadWaveOfPipeReturnsAtOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray pipe = QFile::encodeName(folder.filePath("spin.wav"));
+    QVERIFY(mkfifo(pipe.constData(), 0644) == 0);
+
+    auto loading = std::async(std::launch::async,
+                              [&folder] { return LoadWave(folder.path().toStdString(), "spin.wav"); });
+    if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        // A writer that comes and goes ends the read that waits for one.
+        ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+        loading.wait();
+        QFAIL("the load waited for a writer to the pipe");
+    }
+    QVERIFY(loading.get().empty());
+}
+
+void TestClips::loadWaveOfSize_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("64 MiB") << (qint64(64) << 20) << true;
+    QTest::newRow("64 MiB and one byte") << (qint64(64) << 20) + 1 << false;
+}
+
+void TestClips::loadWaveOfSize()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, loaded);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("jackpot.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4 && file.resize(size)); // a sparse file
+    file.close();
+
+    const Clip clip = LoadWave(folder.path().toStdString(), "jackpot.wav");
+    QCOMPARE(clip.size() >= std::size_t(size), loaded);
+    QCOMPARE(clip.empty(), !loaded);
 }
 
 void TestClips::waitPlayHoldsForTheSound_data()

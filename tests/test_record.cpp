@@ -1,5 +1,7 @@
 #include "services/BestScoreRecord.h"
 #include "services/QtSettingsStore.h"
+#include "support/MachineRig.h"
+#include "support/SettingsFileRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
+#include <algorithm>
 
 // The record through the real settings file, in a throw-away configuration folder.
 class RecordTest : public QObject
@@ -20,13 +22,22 @@ private slots:
     void writtenRecordReadsBack_data();
     void writtenRecordReadsBack();
     void fileLayout();
-    void damagedFile_data();
-    void damagedFile();
+    void settingsFile_data();
+    void settingsFile();
+    void quitBelowRecordLeavesFileAsItWas_data();
+    void quitBelowRecordLeavesFileAsItWas();
+    void quitAboveRecordKeepsEveryCopy_data();
+    void quitAboveRecordKeepsEveryCopy();
     void unwritableFileIsReported();
 
 private:
+    using RealStoreRig = BasicMachineRig<ScriptedRandom, QtSettingsStore>;
+
     QString SettingsFile() const { return QtSettingsStore().FileName(); }
-    void WriteSettingsFile(const QByteArray& bytes) const;
+    void WriteSettingsFile(const QByteArray& bytes) const { WriteFile(SettingsFile(), bytes); }
+    void WriteFile(const QString& path, const QByteArray& bytes) const;
+    QByteArray FileBytes(const QString& path) const;
+    QStringList FolderEntries() const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -38,12 +49,23 @@ void RecordTest::init()
     QVERIFY(SettingsFile().startsWith(config_->path()));
 }
 
-void RecordTest::WriteSettingsFile(const QByteArray& bytes) const
+void RecordTest::WriteFile(const QString& path, const QByteArray& bytes) const
 {
-    QDir().mkpath(QFileInfo(SettingsFile()).path());
-    QFile file(SettingsFile());
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray RecordTest::FileBytes(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+QStringList RecordTest::FolderEntries() const
+{
+    return QDir(QFileInfo(SettingsFile()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void RecordTest::nothingStored()
@@ -70,6 +92,9 @@ void RecordTest::writtenRecordReadsBack_data()
     QTest::newRow("markup and symbols") << 0.0 << "<b>Bob</b> = @ ; # \\ \" '";
     QTest::newRow("accents") << 300.0 << "Zoé Ñandú € 🎰";
     QTest::newRow("thirty characters") << 120.0 << QString(30, QLatin1Char('x'));
+    QTest::newRow("null, control character, byte order mark")
+        << 130.0 << QString::fromUtf8("\0a\x01\xEF\xBB\xBF" "b", 7);
+    QTest::newRow("typed-value look") << 140.0 << "@Variant(x)";
 }
 
 void RecordTest::writtenRecordReadsBack()
@@ -104,44 +129,23 @@ void RecordTest::fileLayout()
     QVERIFY(SettingsFile().endsWith("Orvane/Orvane.conf"));
 }
 
-void RecordTest::damagedFile_data()
+void RecordTest::settingsFile_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<double>("score");
-    QTest::addColumn<int>("nameLength"); // -1: any
-
-    QByteArray garbage;
-    for (int i = 0; i < 4096; ++i)
-        garbage.append(char((i * 73 + 11) % 256));
-
-    QTest::newRow("empty") << QByteArray() << 0.0 << 0;
-    QTest::newRow("binary garbage") << garbage << 0.0 << -1;
-    QTest::newRow("truncated line") << QByteArray("[Settings]\nHautScore=15") << 15.0 << 0;
-    QTest::newRow("truncated section") << QByteArray("[Sett") << 0.0 << 0;
-    QTest::newRow("too large") << QByteArray("[Settings]\nHautScore=1e400\nNomScore=X\n") << 0.0 << 1;
-    QTest::newRow("negative zero") << QByteArray("[Settings]\nHautScore=-0\n") << 0.0 << 0;
-    QTest::newRow("ten thousand digits")
-        << QByteArray("[Settings]\nHautScore=") + QByteArray(10000, '9') + "\n" << 0.0 << 0;
-    QTest::newRow("100 kB name")
-        << QByteArray("[Settings]\nHautScore=7\nNomScore=") + QByteArray(100000, 'n') + "\n" << 7.0 << 100000;
-    QTest::newRow("control characters")
-        << QByteArray("[Settings]\nHautScore=3\nNomScore=a\x01\x1b[31mb\x7f\n") << 3.0 << -1;
-    QTest::newRow("variant text") << QByteArray("[Settings]\nHautScore=@Variant(\\0\\0\\0\\x7f)\n") << 0.0 << 0;
+    AddSettingsFileRows();
 }
 
-void RecordTest::damagedFile()
+void RecordTest::settingsFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(double, score);
-    QFETCH(int, nameLength);
+    QFETCH(QString, holder);
 
     WriteSettingsFile(content);
     QtSettingsStore store;
     BestScoreRecord record;
     record.Load(store);
     QCOMPARE(record.BestScore, score);
-    if (nameLength >= 0)
-        QCOMPARE(int(record.BestName.size()), nameLength);
+    QCOMPARE(QString::fromStdString(record.BestName), holder);
 
     // A new record replaces whatever was there, whole.
     record.BestScore = 999;
@@ -151,6 +155,68 @@ void RecordTest::damagedFile()
     read.Load(store);
     QCOMPARE(read.BestScore, 999.0);
     QCOMPARE(read.BestName, std::string("Nouveau"));
+}
+
+void RecordTest::quitBelowRecordLeavesFileAsItWas_data()
+{
+    settingsFile_data();
+}
+
+void RecordTest::quitBelowRecordLeavesFileAsItWas()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(double, score);
+
+    WriteSettingsFile(content);
+    const QStringList entries = FolderEntries();
+    RealStoreRig rig;
+    rig.Load();
+    rig.SetBankAndStake(score / 2, 1);
+    rig.machine.cmdExit_Click();
+
+    QVERIFY(rig.cabinet.ended);
+    QVERIFY(std::none_of(rig.log.begin(), rig.log.end(),
+                         [](const std::string& act) { return act.starts_with("name dialog"); }));
+    QCOMPARE(FileBytes(SettingsFile()), content);
+    QCOMPARE(FolderEntries(), entries);
+}
+
+void RecordTest::quitAboveRecordKeepsEveryCopy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("damaged file") << QByteArray("[Bad\n[Settings]\nHautScore=9000\nNomScore=Alice\n") << true;
+    QTest::newRow("whole file") << QByteArray("[Settings]\nHautScore=9000\nNomScore=Alice\n") << false;
+}
+
+void RecordTest::quitAboveRecordKeepsEveryCopy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, damaged);
+
+    // Two copies of earlier damaged files are already there.
+    WriteSettingsFile(content);
+    const QString copies = SettingsFile() + ".damaged";
+    WriteFile(copies, "first copy");
+    WriteFile(copies + ".2", "second copy");
+
+    RealStoreRig rig;
+    rig.Load();
+    rig.cabinet.typedName = "Bob";
+    rig.SetBankAndStake(9001, 1);
+    rig.machine.cmdExit_Click();
+
+    QVERIFY(std::find(rig.log.begin(), rig.log.end(), "name dialog 9001") != rig.log.end());
+    QCOMPARE(FileBytes(copies), QByteArray("first copy"));
+    QCOMPARE(FileBytes(copies + ".2"), QByteArray("second copy"));
+    if (damaged)
+        QCOMPARE(FileBytes(copies + ".3"), content);
+    QCOMPARE(FolderEntries().size(), damaged ? 4 : 3);
+    QtSettingsStore nextStart;
+    BestScoreRecord read;
+    read.Load(nextStart);
+    QCOMPARE(read.BestScore, 9001.0);
+    QCOMPARE(read.BestName, std::string("Bob"));
 }
 
 void RecordTest::unwritableFileIsReported()

@@ -1,103 +1,140 @@
 #!/usr/bin/env bash
-# Starts the real game on a damaged settings file, one run per damage: the game must come up and
-# stay up, reading a sound record or none, and never crash.
+# Starts the real game on damaged settings files, all at once: every game must come up, settle in
+# its event loop, still be there, and then end on SIGTERM.
 #
-#   damaged_settings.sh GAME              every damaged content, and a folder in the file's place
+#   damaged_settings.sh GAME CASE_WRITER  every file of the settings table shared with the record
+#                                         tests (written by CASE_WRITER, settings_case_files), and
+#                                         a folder in the file's place
 #   damaged_settings.sh GAME unreadable   a file the player may not read (exit 77: cannot be made)
 #
-# Headless: the offscreen platform and SDL's dummy sound driver, a configuration folder per run.
+# What each game shows on these files, its best-score lines, is checked on the real main window
+# by test_settings_files_shown, from the same table.
+#
+# Headless: the offscreen platform and SDL's dummy sound driver, a configuration folder per game.
 set -uo pipefail
 
 game=$1
-shift
-up_for=1.5 # seconds the game must stay up
+mode=$2
+settle_within=60 # seconds for every game to come up, all started at once
 work=$(mktemp -d)
-trap 'chmod -R u+rwX "$work"; rm -rf "$work"' EXIT
+declare -A pids=()
 
 failures=0
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+end_all() {
+    for pid in "${pids[@]}"; do
+        kill -KILL "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    chmod -R u+rwX "$work"
+    rm -rf "$work"
+}
+trap end_all EXIT
 
 # The runs as another user need the game's path and the work folder open to them.
 chmod 755 "$work"
 
-# ended_within SECONDS PID: whether the process has ended within that time.
-ended_within() {
-    local tenths
-    for ((tenths = 0; tenths < $1 * 10; tenths++)); do
-        kill -0 "$2" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# run_game NAME [RUNNER...]: starts the game on $work/NAME/Orvane/Orvane.conf, checks that it is
-# still up after $up_for seconds, then ends it with SIGTERM and checks that SIGTERM ended it.
-run_game() {
+# start_game NAME [RUNNER...]: starts the game in the background on $work/NAME/Orvane/Orvane.conf.
+start_game() {
     local name=$1
     shift
-    local config=$work/$name
-    local log=$work/$name.log
-    env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$config" \
-        "$@" "$game" >"$log" 2>&1 &
-    local pid=$!
-    sleep "$up_for"
-    if ! kill -0 "$pid" 2>/dev/null; then
+    env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/$name" \
+        "$@" "$game" >"$work/$name.log" 2>&1 &
+    pids[$name]=$!
+}
+
+# Sets state to the state and the CPU time used so far of a process, e.g. "S 42 3", or to nothing
+# once it has ended. Read without a new process, for all the games every half second.
+read_state() {
+    local stat
+    state=
+    read -r -a stat 2>/dev/null <"/proc/$1/stat" && state="${stat[2]} ${stat[13]} ${stat[14]}"
+}
+
+# Waits until every game has ended or settled: asleep, with no CPU time used for half a second.
+# A game has read its settings and shown its window before it first waits for events.
+wait_until_settled() {
+    local -A last=()
+    local unsettled name state
+    local start=$SECONDS
+    while ((SECONDS - start < settle_within)); do
+        unsettled=0
+        for name in "${!pids[@]}"; do
+            read_state "${pids[$name]}"
+            if [ -n "$state" ] && { [ "${state%% *}" != S ] || [ "$state" != "${last[$name]:-}" ]; }; then
+                unsettled=$((unsettled + 1))
+            fi
+            last[$name]=$state
+        done
+        if [ "$unsettled" -eq 0 ]; then
+            echo "all settled within $((SECONDS - start + 1)) s"
+            return 0
+        fi
+        sleep 0.5
+    done
+    fail "not every game settled within $settle_within s"
+}
+
+# Checks that every game is still up, ends them all with SIGTERM, and checks that SIGTERM ended
+# each one.
+check_and_end_all() {
+    local name pid status
+    for name in "${!pids[@]}"; do
+        if ! kill -0 "${pids[$name]}" 2>/dev/null; then
+            wait "${pids[$name]}"
+            fail "$name: the game ended by itself (status $?)"
+            sed 's/^/    /' "$work/$name.log"
+            unset "pids[$name]"
+        fi
+    done
+    for pid in "${pids[@]}"; do
+        kill -TERM "$pid"
+    done
+    for name in $(printf '%s\n' "${!pids[@]}" | sort); do
+        pid=${pids[$name]}
+        for ((tenths = 0; tenths < 100; tenths++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            fail "$name: the game outlived SIGTERM by 10 s"
+            kill -KILL "$pid"
+        fi
         wait "$pid"
-        echo "FAIL $name: the game ended by itself (status $?)"
-        sed 's/^/    /' "$log"
-        failures=$((failures + 1))
-        return
-    fi
-    kill -TERM "$pid"
-    if ! ended_within 10 "$pid"; then
-        echo "FAIL $name: the game outlived SIGTERM"
-        kill -KILL "$pid"
-        wait "$pid"
-        failures=$((failures + 1))
-        return
-    fi
-    wait "$pid"
-    local status=$?
-    if [ "$status" -ne 143 ]; then
-        echo "FAIL $name: status $status after SIGTERM, not 143"
-        sed 's/^/    /' "$log"
-        failures=$((failures + 1))
-        return
-    fi
-    echo "ok   $name"
+        status=$?
+        unset "pids[$name]"
+        if [ "$status" -ne 143 ]; then
+            fail "$name: status $status after SIGTERM, not 143"
+            sed 's/^/    /' "$work/$name.log"
+        else
+            echo "ok   $name"
+        fi
+    done
 }
 
-# with_file NAME: the settings file of run NAME, holding the standard input.
-with_file() {
-    mkdir -p "$work/$1/Orvane"
-    cat >"$work/$1/Orvane/Orvane.conf"
-}
-
-repeat() { # repeat TEXT COUNT
-    head -c "$2" </dev/zero | tr '\0' "$1"
-}
-
-damaged_contents() {
-    with_file empty </dev/null
-    perl -e 'print map { chr(($_ * 73 + 11) % 256) } 0 .. 4095' | with_file binary-garbage
-    printf '[Settings]\nHautScore=15' | with_file truncated-line
-    printf '[Sett' | with_file truncated-section
-    printf '[Settings]\nHautScore=1e400\nNomScore=Trop\n' | with_file score-1e400
-    printf '[Settings]\nHautScore=-0\nNomScore=Zero\n' | with_file score-minus-zero
-    printf '[Settings]\nHautScore=1e-300\nNomScore=Minuscule\n' | with_file score-1e-300
-    { printf '[Settings]\nHautScore='; repeat 9 10000; printf '\n'; } | with_file score-10000-digits
-    { printf '[Settings]\nHautScore=7\nNomScore='; repeat n 100000; printf '\n'; } | with_file name-100kB
-    printf '[Settings]\nHautScore=3\nNomScore=<b>Bob</b><img src="x"> & <a href="y">z</a>\n' | with_file name-markup
-    printf '[Settings]\nHautScore=3\nNomScore=a\001\033[31mb\177\\0\\x1b\n' | with_file name-control-characters
+settings_files() {
+    local case_writer=$1
+    if ! "$case_writer" "$work"; then
+        fail "the settings files could not be written"
+        return
+    fi
     mkdir -p "$work/folder-in-place/Orvane/Orvane.conf"
     for run in "$work"/*/; do
-        run_game "$(basename "$run")"
+        start_game "$(basename "$run")"
     done
+    echo "${#pids[@]} games started at once"
+    wait_until_settled
+    check_and_end_all
 }
 
 # A file the game may not read: as root every file is readable, so the game then runs as nobody.
 unreadable() {
-    printf '[Settings]\nHautScore=150\nNomScore=Alice\n' | with_file unreadable
-    chmod 000 "$work/unreadable/Orvane/Orvane.conf"
+    mkdir -p "$work/unreadable/Orvane"
+    printf '[Settings]\nHautScore=150\nNomScore=Alice\n' >"$work/unreadable/Orvane/Orvane.conf"
     chmod -R a+rX "$work/unreadable"
     chmod 000 "$work/unreadable/Orvane/Orvane.conf"
     local runner=()
@@ -116,13 +153,15 @@ unreadable() {
             exit 77
         fi
     fi
-    run_game unreadable "${runner[@]}"
+    start_game unreadable "${runner[@]}"
+    wait_until_settled
+    check_and_end_all
 }
 
-if [ "${1:-}" = unreadable ]; then
+if [ "$mode" = unreadable ]; then
     unreadable
 else
-    damaged_contents
+    settings_files "$mode"
 fi
 echo "$failures failed"
 [ "$failures" -eq 0 ]

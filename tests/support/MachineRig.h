@@ -13,15 +13,16 @@
 #include <utility>
 
 // A machine on fakes: every effect lands in one log and each clip holds its file's name. The
-// random draws come from the given source, scripted or the game's own from a fixed seed.
-template<typename Random>
+// random draws come from the given source, scripted or the game's own from a fixed seed; the
+// record lives in memory, or in the given store.
+template<typename Random, typename Store = MemorySettingsStore>
 struct BasicMachineRig
 {
     ActLog log;
     RecordingCabinet cabinet{log};
     RecordingClipPlayer player{log};
     Random random;
-    MemorySettingsStore store;
+    Store store;
     BestScoreRecord record;
     SlotMachine machine{cabinet, player, random, store, record, [this](const std::string& file) {
                             log.push_back("load " + file);

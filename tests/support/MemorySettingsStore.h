@@ -8,10 +8,14 @@
 class MemorySettingsStore : public SettingsStore
 {
 public:
-    std::string Read(const std::string& section, const std::string& key) override
+    std::vector<std::string> Read(const std::string& section, const std::vector<std::string>& keys) override
     {
-        const auto found = values.find(section + "/" + key);
-        return found == values.end() ? std::string() : found->second;
+        std::vector<std::string> texts;
+        for (const std::string& key : keys) {
+            const auto found = values.find(section + "/" + key);
+            texts.push_back(found == values.end() ? std::string() : found->second);
+        }
+        return texts;
     }
 
     void Save(const std::string& section, const Entries& entries) override

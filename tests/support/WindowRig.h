@@ -16,13 +16,14 @@
 #include <memory>
 
 // The real main window on fakes. Clips hold their file's name; the record comes from the
-// values put in the store before Open().
-struct WindowRig
+// values put in the store before Open(), or from the given store.
+template<typename Store = MemorySettingsStore>
+struct BasicWindowRig
 {
     ActLog log;
     RecordingClipPlayer player{log};
     ScriptedRandom random;
-    MemorySettingsStore store;
+    Store store;
     BestScoreRecord record;
     RecordingLinkOpener links{log};
     Services services{player, random, store, record, links, [](const std::string& file) { return file; }};
@@ -44,3 +45,5 @@ struct WindowRig
 
     QString LabelText(const QString& name) const { return Child<QLabel>(name)->text(); }
 };
+
+using WindowRig = BasicWindowRig<>;

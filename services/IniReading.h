@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What one reading of a settings file in the INI form finds for some keys of one section.
+//
+// The file is read line by line: each line is a section header, a key and its value, or damage,
+// and a damaged line never changes how another one reads. (The settings library's own reader lets
+// a stray quote, or a backslash at the end of a line, join the lines below it to one value: one
+// such line can hide a whole section without a word.) A value is read as the library writes it,
+// quotes and backslash escapes undone; an unquoted comma or semicolon stays part of the text.
+struct IniReading
+{
+    // The texts of the keys asked, in their order: the empty text for a key that is not stored,
+    // and for one that holds a typed value ("@Variant(...)" and the like), which is no text.
+    std::vector<std::string> texts;
+    // Some line is not as the library writes them, and a rewrite by the library would lose it.
+    bool damaged = false;
+};
+
+IniReading ReadIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys);

@@ -1,0 +1,30 @@
+// Writes every settings file of the shared table for the damaged-settings script:
+// settings_case_files FOLDER makes FOLDER/NAME/Orvane/Orvane.conf for each, a configuration
+// folder (XDG_CONFIG_HOME) to start the game on.
+
+#include "support/SettingsFileCases.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: settings_case_files FOLDER\n", stderr);
+        return 2;
+    }
+    for (const SettingsFileCase& file : SettingsFileCases()) {
+        const QString folder =
+            QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name) + QStringLiteral("/Orvane");
+        QFile settings(folder + QStringLiteral("/Orvane.conf"));
+        if (!QDir().mkpath(folder) || !settings.open(QIODevice::WriteOnly)
+            || settings.write(file.content) != file.content.size()) {
+            std::fprintf(stderr, "settings_case_files: %s could not be written\n",
+                         qPrintable(settings.fileName()));
+            return 1;
+        }
+    }
+    return 0;
+}

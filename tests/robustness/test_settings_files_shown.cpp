@@ -1,0 +1,52 @@
+#include "services/NumberForms.h"
+#include "services/QtSettingsStore.h"
+#include "support/SettingsFileRows.h"
+#include "support/WindowRig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The real main window started on each settings file of the shared table, through the real
+// settings store: the best-score lines show the record the file holds. (The damaged-settings
+// script starts the game itself on the same files, all at once.)
+class SettingsFilesShownTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordShown_data();
+    void recordShown();
+};
+
+void SettingsFilesShownTest::recordShown_data()
+{
+    AddSettingsFileRows();
+}
+
+void SettingsFilesShownTest::recordShown()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(double, score);
+    QFETCH(QString, holder);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString fileName = QtSettingsStore().FileName();
+    QVERIFY(fileName.startsWith(config.path()));
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    BasicWindowRig<QtSettingsStore> rig;
+    rig.Open();
+
+    QCOMPARE(rig.LabelText("LblScore"), QString::fromStdString("Meilleur score :" + SpacedForm(score) + " €"));
+    QCOMPARE(rig.LabelText("LblNom"), QStringLiteral("Réalisé par : ") + holder);
+}
+
+QTEST_MAIN(SettingsFilesShownTest)
+#include "test_settings_files_shown.moc"
