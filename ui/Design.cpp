@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace design {
 
@@ -58,7 +59,12 @@ QCursor PictureCursor(const QString& path, const QPoint& hotSpot)
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look)
 {
-    auto* label = new QLabel(parent);
+    return StyleLabel(new QLabel(parent), name, geometry, text, look);
+}
+
+QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+                   const LabelLook& look)
+{
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -77,6 +83,14 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const
         label->setLineWidth(1);
     }
     return label;
+}
+
+void PaintFocusFrame(QPainter& painter, const QWidget& control)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(&control);
+    option.backgroundColor = control.palette().color(QPalette::Window);
+    control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &control);
 }
 
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,

@@ -10,6 +10,7 @@
 
 class QCursor;
 class QLabel;
+class QPainter;
 class QPixmap;
 class QPushButton;
 class QWidget;
@@ -64,6 +65,12 @@ struct LabelLook
 // those characters and is never read as markup.
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
+// The same on a label made by the caller, a label of a kind of its own.
+QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+                   const LabelLook& look);
+
+// The style's dotted focus frame just inside a control that shows no focus of its own.
+void PaintFocusFrame(QPainter& painter, const QWidget& control);
 
 // A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.
