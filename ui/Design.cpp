@@ -3,11 +3,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOption>
 
 namespace design {
 
@@ -85,12 +85,11 @@ QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const
     return label;
 }
 
-void PaintFocusFrame(QPainter& painter, const QWidget& control)
+void PaintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area)
 {
-    QStyleOptionFocusRect option;
-    option.initFrom(&control);
-    option.backgroundColor = control.palette().color(QPalette::Window);
-    control.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &control);
+    painter.setPen(QPen(control.palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
