@@ -179,10 +179,7 @@ void MainWindowTest::storedTextsShowAsPlainText()
 void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(rig.OpenActive());
     QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -192,10 +189,8 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 void MainWindowTest::enterPullsTheLever()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(rig.OpenActive());
+    frmBandit& window = *rig.window;
 
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
@@ -207,10 +202,8 @@ void MainWindowTest::enterPullsTheLever()
 void MainWindowTest::leverHasTheFocusAgainAfterASpin()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(rig.OpenActive());
+    frmBandit& window = *rig.window;
     QWidget* lever = rig.Child("cmdSpin");
     QTRY_COMPARE(QApplication::focusWidget(), lever);
 

@@ -15,10 +15,9 @@ Needs: xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's /usr/bin/python3).
 """
 
 import os
-import sys
 import time
 
-from desktop_session import Failure, end, link_recorder, opened, private_session, start_display, start_game, wait_for
+from desktop_session import Failure, end, link_recorder, opened, run_check, start_display, start_game, wait_for
 
 TITLE = "Orvane v1.1.0"
 WINNINGS_TITLE = "Les Gains - Meilleur Score - A propos"
@@ -149,19 +148,5 @@ def check(program, work):
         end(display)
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    work = private_session(__file__, [program], 100)
-    started = time.monotonic()
-    try:
-        check(program, work)
-    except Failure as failure:
-        print(f"atspi_check: FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print(f"atspi_check: OK in {time.monotonic() - started:.1f} s")
-
-
 if __name__ == "__main__":
-    main()
+    run_check(__file__, check, 100)

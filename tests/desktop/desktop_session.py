@@ -4,6 +4,7 @@ and a stand-in for the desktop's link opener that records what it was asked to o
 browser or mail program starts."""
 
 import os
+import shutil
 import signal
 import stat
 import subprocess
@@ -139,3 +140,28 @@ def end(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def run_check(script, check, seconds, needed=None):
+    """The command line of a desktop check: `script PROGRAM`. Fails at once, saying what to
+    install, when a command in `needed` (command: Debian package) is missing; else runs
+    check(program, session folder) in a private session, at most `seconds`, and says OK or FAIL
+    with the reason."""
+    name = os.path.basename(script)
+    if len(sys.argv) != 2:
+        sys.exit(sys.modules["__main__"].__doc__)
+    program = os.path.abspath(sys.argv[1])
+    missing = [f"{command} (Debian package {package})" for command, package in (needed or {}).items()
+               if not shutil.which(command)]
+    if missing:
+        print(f"{name}: FAIL: cannot run without {', '.join(missing)}; tools/test.sh installs them",
+              file=sys.stderr)
+        sys.exit(1)
+    work = private_session(script, [program], seconds)
+    started = time.monotonic()
+    try:
+        check(program, work)
+    except Failure as failure:
+        print(f"{name}: FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print(f"{name}: OK in {time.monotonic() - started:.1f} s")

@@ -29,15 +29,13 @@ Prints what Orca said, one line each, so that a run shows the whole game as hear
 
 import os
 import re
-import shutil
 import subprocess
-import sys
 import threading
 import time
 import tty
 
-from desktop_session import (Failure, end, link_recorder, opened, private_session, start_display, start_game,
-                             tail, wait_for)
+from desktop_session import (Failure, end, link_recorder, opened, run_check, start_display, start_game, tail,
+                             wait_for)
 
 NEEDED = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "orca": "orca",
           "dbus-run-session": "dbus-daemon"}
@@ -269,30 +267,14 @@ def store_low_record(work):
         settings.write("[Settings]\nHautScore=-1\nNomScore=Personne\n")
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    missing = [f"{command} (Debian package {package})" for command, package in NEEDED.items()
-               if not shutil.which(command)]
-    if missing:
-        print(f"orca_check: FAIL: cannot run without {', '.join(missing)}; tools/test.sh installs them",
-              file=sys.stderr)
-        sys.exit(1)
-    work = private_session(__file__, [program], 150)
-    started = time.monotonic()
+def check(program, work):
     store_low_record(work)
+    display, display_name = start_display(work)
     try:
-        display, display_name = start_display(work)
-        try:
-            play(program, display_name, work)
-        finally:
-            end(display)
-    except Failure as failure:
-        print(f"orca_check: FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print(f"orca_check: OK in {time.monotonic() - started:.1f} s")
+        play(program, display_name, work)
+    finally:
+        end(display)
 
 
 if __name__ == "__main__":
-    main()
+    run_check(__file__, check, 150, NEEDED)

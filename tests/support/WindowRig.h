@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <memory>
 
@@ -34,6 +35,14 @@ struct WindowRig
         window = std::make_unique<frmBandit>(services);
         log.clear();
         return *window;
+    }
+
+    // The window opened, shown and made the active window; false when it does not become active.
+    bool OpenActive()
+    {
+        Open().show();
+        QApplication::setActiveWindow(window.get());
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     template<typename T = QWidget>
