@@ -128,14 +128,13 @@ class Listener:
             raise Failure(f"{failure}; heard since the last step: {self.said()[self.next:]}")
 
 
+def xdotool(display, *arguments):
+    subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display), check=True, timeout=10)
+
+
 def press(display, *keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=dict(os.environ, DISPLAY=display),
-                   check=True, timeout=10)
-
-
-def type_text(display, text):
-    subprocess.run(["xdotool", "type", "--delay", "50", text], env=dict(os.environ, DISPLAY=display),
-                   check=True, timeout=10)
+    """Presses and releases each key in turn."""
+    xdotool(display, "key", "--clearmodifiers", *keys)
 
 
 def start_window_manager(display, work):
@@ -231,15 +230,19 @@ def play(program, display, work):
         listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
                                   f"Meilleur score : {bank} € Votre nom :"), 15)
         listener.expect(r"Votre nom text\.")
-        type_text(display, NAME)
+        xdotool(display, "type", "--delay", "50", NAME)
         press(display, "Tab")
         listener.expect(r"OK push button\.")
         press(display, "space")
         listener.expect(r"alert Bravo ! - Meilleur score !", 15)
         listener.expect(re.escape(f"Bravo ! - Vous quittez avec {bank} Euros."))
         listener.expect(r"OK push button\.")
-        press(display, "Return")
+        # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
+        # accessibility bridge holds each key event until the registry answers, and a release still
+        # held when the program ends is never freed.)
+        xdotool(display, "keydown", "Return")
         wait_for("the game ending", SAY_SECONDS, lambda: game.poll() is not None)
+        xdotool(display, "keyup", "Return")
         if game.returncode != 0:
             raise Failure(f"the game ended with {game.returncode}: {tail(os.path.join(work, 'game.log'))}")
         with open(os.path.join(work, "config", "Orvane", "Orvane.conf")) as settings:
