@@ -19,20 +19,20 @@ QList<Form1*> OpenInformationWindows()
     return found;
 }
 
-QImage Shown(QWidget* control)
+QImage shown(QWidget* control)
 {
     return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // What a screen reader says of a control: its name, and its role.
-QString Said(QWidget* control)
+QString spokenAs(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible->text(QAccessible::Name) + (accessible->role() == QAccessible::Button ? " button" : "");
 }
 
 // The winnings window of a main window on fakes, open and active, its log cleared.
-Form1* OpenActiveWinningsWindow(WindowRig& rig)
+Form1* openActiveWinningsWindow(WindowRig& rig)
 {
     rig.Open().machine().Command1_Click();
     Form1* form = OpenInformationWindows().front();
@@ -259,7 +259,7 @@ void InformationWindowsTest::linksActOnce()
     QFETCH(int, opened);
 
     WindowRig rig;
-    Form1* form = OpenActiveWinningsWindow(rig);
+    Form1* form = openActiveWinningsWindow(rig);
     QVERIFY(form);
     for (const char* name : {"Image11", "Label14", "Label15"}) {
         auto* link = form->findChild<QWidget*>(name);
@@ -325,8 +325,8 @@ void InformationWindowsTest::linksLookAsTheLabelsTheyReplace()
     donationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     donationLabel->setPixmap(design::Picture(QStringLiteral(":/pictures/donate.png")));
     design::SetBackground(donationLabel, design::colour::kWindowBlue);
-    QCOMPARE(Shown(site), Shown(siteLabel));
-    QCOMPARE(Shown(donation), Shown(donationLabel));
+    QCOMPARE(shown(site), shown(siteLabel));
+    QCOMPARE(shown(donation), shown(donationLabel));
 }
 
 void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
@@ -334,21 +334,21 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "250";
     rig.store.values["Settings/NomScore"] = "Bob";
-    Form1* form = OpenActiveWinningsWindow(rig);
+    Form1* form = openActiveWinningsWindow(rig);
     QVERIFY(form);
     QWidget* ok = form->findChild<QWidget*>("Command1");
     QCOMPARE(QApplication::focusWidget(), ok);
 
     std::map<QWidget*, QImage> unfocused;
     for (QWidget* control : form->findChildren<QWidget*>())
-        unfocused[control] = Shown(control);
+        unfocused[control] = shown(control);
 
     QStringList said;
     do {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        said << Said(focused);
-        QVERIFY2(Shown(focused) != unfocused[focused], qPrintable(said.back()));
+        said << spokenAs(focused);
+        QVERIFY2(shown(focused) != unfocused[focused], qPrintable(said.back()));
     } while (QApplication::focusWidget() != ok && said.size() < 50);
     QCOMPARE(said, QStringList({
         "Cerise 2 Euros", "Cerise Cerise 4 Euros", "Cerise Cerise Cerise 6 Euros",

@@ -70,7 +70,7 @@ private:
 // description, by the object name of the control.
 QStringList accessibleChanges;
 
-void NoteAccessibleChange(QAccessibleEvent* event)
+void noteAccessibleChange(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
         accessibleChanges << event->object()->objectName();
@@ -179,7 +179,7 @@ void MainWindowTest::storedTextsShowAsPlainText()
 void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 {
     WindowRig rig;
-    QVERIFY(rig.OpenActive());
+    QVERIFY(rig.openActive());
     QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -189,7 +189,7 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 void MainWindowTest::enterPullsTheLever()
 {
     WindowRig rig;
-    QVERIFY(rig.OpenActive());
+    QVERIFY(rig.openActive());
     frmBandit& window = *rig.window;
 
     QTest::keyClick(&window, Qt::Key_Return);
@@ -202,7 +202,7 @@ void MainWindowTest::enterPullsTheLever()
 void MainWindowTest::leverHasTheFocusAgainAfterASpin()
 {
     WindowRig rig;
-    QVERIFY(rig.OpenActive());
+    QVERIFY(rig.openActive());
     frmBandit& window = *rig.window;
     QWidget* lever = rig.Child("cmdSpin");
     QTRY_COMPARE(QApplication::focusWidget(), lever);
@@ -225,7 +225,7 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
 void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
 {
     QAccessible::setActive(true);
-    QAccessible::installUpdateHandler(NoteAccessibleChange);
+    QAccessible::installUpdateHandler(noteAccessibleChange);
     const auto restore = qScopeGuard([] {
         QAccessible::installUpdateHandler(nullptr);
         QAccessible::setActive(false);

@@ -59,10 +59,10 @@ QCursor PictureCursor(const QString& path, const QPoint& hotSpot)
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look)
 {
-    return StyleLabel(new QLabel(parent), name, geometry, text, look);
+    return styleLabel(new QLabel(parent), name, geometry, text, look);
 }
 
-QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
                    const LabelLook& look)
 {
     label->setObjectName(QLatin1String(name));
@@ -85,7 +85,7 @@ QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const
     return label;
 }
 
-void PaintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area)
+void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area)
 {
     painter.setPen(QPen(control.palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);

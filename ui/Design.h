@@ -66,12 +66,12 @@ struct LabelLook
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
 // The same on a label made by the caller, a label of a kind of its own.
-QLabel* StyleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
                    const LabelLook& look);
 
 // A dotted frame in the control's text colour around the given area of a control that shows no
 // focus of its own: the mark of the keyboard focus.
-void PaintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
+void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
 // A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.

@@ -14,6 +14,6 @@ void FocusableLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        design::PaintFocusFrame(painter, *this, contentsRect());
+        design::paintFocusFrame(painter, *this, contentsRect());
     }
 }

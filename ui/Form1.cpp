@@ -51,10 +51,10 @@ QLabel* AddPictureCell(QWidget* parent, const QString& name, const QRect& geomet
 }
 
 // A label of the window that Tab reaches, for reading it.
-QLabel* AddReadingStop(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+QLabel* addReadingStop(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                        const design::LabelLook& look)
 {
-    return design::StyleLabel(new FocusableLabel(parent), name, geometry, text, look);
+    return design::styleLabel(new FocusableLabel(parent), name, geometry, text, look);
 }
 
 } // namespace
@@ -79,18 +79,18 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
 
     const design::LabelLook scoreLook{design::ComicSans(14.25, true, true), kRed, Qt::AlignHCenter,
                                       kLightCyan, Border::Box};
-    LblScore = AddReadingStop(Frame3, "LblScore", TwipsRect(120, 600, 3015, 495), QStringLiteral("0000"),
+    LblScore = addReadingStop(Frame3, "LblScore", TwipsRect(120, 600, 3015, 495), QStringLiteral("0000"),
                               scoreLook);
     design::AddLabel(Frame3, "Label12", TwipsRect(120, 1200, 2775, 255), QStringLiteral("Réalisé par"),
                      {design::ComicSans(9.75), kBlack, Qt::AlignHCenter});
-    LblNom = AddReadingStop(Frame3, "LblNom", TwipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
+    LblNom = addReadingStop(Frame3, "LblNom", TwipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
                             scoreLook);
 
-    auto* Label13 = AddReadingStop(Frame2, "Label13", TwipsRect(240, 720, 2775, 375),
+    auto* version = addReadingStop(Frame2, "Label13", TwipsRect(240, 720, 2775, 375),
                                    QStringLiteral("Orvane Version 1.1.0"),
                                    {design::ComicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0),
                                     Qt::AlignHCenter, kLightCyan, Border::Box});
-    auto* Label11 = AddReadingStop(Frame2, "Label11", TwipsRect(360, 1320, 2535, 255), Text(author::kCredit),
+    auto* credit = addReadingStop(Frame2, "Label11", TwipsRect(360, 1320, 2535, 255), Text(author::kCredit),
                                    {font(), kBlack, Qt::AlignLeft});
     Label14 = new LinkButton(Frame2, "Label14", TwipsRect(120, 1680, 2895, 255),
                              QStringLiteral("Url : ") + Text(author::kWebSite),
@@ -115,7 +115,7 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     ok->setFont(design::SansSerif(8.25, true));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
-    readingOrder.insert(readingOrder.end(), {LblScore, LblNom, Label13, Label11, Label14, Label15, Image11, ok});
+    readingOrder.insert(readingOrder.end(), {LblScore, LblNom, version, credit, Label14, Label15, Image11, ok});
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
     ok->setFocus();
@@ -139,25 +139,25 @@ std::vector<QWidget*> Form1::BuildPaytable(QWidget* frame)
             said << SymbolName(line.symbol);
         }
         // The line is read whole where it is reached: its pictures, then its gain.
-        QLabel* amount = AddReadingStop(frame, line.labelName, TwipsRect(2040, top + 120, line.labelWidth, 255),
+        QLabel* amount = addReadingStop(frame, line.labelName, TwipsRect(2040, top + 120, line.labelWidth, 255),
                                         QLatin1String(line.amount), amountLook);
         amount->setAccessibleName(said.join(QLatin1Char(' ')) + QLatin1Char(' ') + amount->text());
         readingOrder.push_back(amount);
     }
 
     const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
-    QLabel* stakeNote = AddReadingStop(frame, "Label18", TwipsRect(2880, 720, 855, 855),
+    QLabel* stakeNote = addReadingStop(frame, "Label18", TwipsRect(2880, 720, 855, 855),
                                        QStringLiteral("La mise maxi est de 50 Euros"), noteLook);
     stakeNote->setWordWrap(true);
     symbolCells_.emplace_back(AddPictureCell(frame, QStringLiteral("Image10"), TwipsRect(3120, 1920, 375, 375)),
                               Bar);
-    QLabel* barNote = AddReadingStop(frame, "Label17", TwipsRect(2760, 2400, 975, 1575),
+    QLabel* barNote = addReadingStop(frame, "Label17", TwipsRect(2760, 2400, 975, 1575),
                                      QStringLiteral("Remplace n'importe quelle image dans les deux dernières colonnes."),
                                      noteLook);
     barNote->setWordWrap(true);
     // The note goes with the BAR picture above it.
     barNote->setAccessibleName(SymbolName(Bar) + QLatin1Char(' ') + barNote->text());
-    QLabel* stakeRule = AddReadingStop(frame, "Label10", TwipsRect(120, 4680, 3615, 375),
+    QLabel* stakeRule = addReadingStop(frame, "Label10", TwipsRect(120, 4680, 3615, 375),
                                        QStringLiteral(" * Les gains sont multipliés par la mise"),
                                        {design::ComicSans(9.75), kBlack, Qt::AlignLeft});
     readingOrder.insert(readingOrder.end(), {stakeNote, barNote, stakeRule});

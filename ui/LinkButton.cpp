@@ -44,7 +44,7 @@ void LinkButton::paintEvent(QPaintEvent*)
     else
         style()->drawItemPixmap(&painter, rect(), int(alignment_), picture_);
     if (hasFocus())
-        design::PaintFocusFrame(painter, *this, rect());
+        design::paintFocusFrame(painter, *this, rect());
 }
 
 void LinkButton::keyPressEvent(QKeyEvent* event)

@@ -25,7 +25,7 @@ const char* const kSymbolFiles[kSymbolCount] = {
 };
 
 // Every change of a description is an event for the screen reader: only real changes are made.
-void SetAccessibleDescription(QWidget* widget, const QString& description)
+void setDescriptionIfChanged(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
@@ -219,7 +219,7 @@ void frmBandit::SetSpinControlsEnabled(bool enabled)
     // take the focus from the lever now.
     if (!enabled) {
         for (QLabel* reel : picBandit)
-            SetAccessibleDescription(reel, QString());
+            setDescriptionIfChanged(reel, QString());
     }
     cmdSpin->setEnabled(enabled);
     cmdExit->setEnabled(enabled);
@@ -235,7 +235,7 @@ void frmBandit::ShowReel(int reel, Symbol symbol)
 {
     picBandit.at(reel)->setPixmap(SymbolPicture(symbol));
     // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
-    SetAccessibleDescription(picBandit.at(reel),
+    setDescriptionIfChanged(picBandit.at(reel),
                              machine_.ReelSpinning.at(reel) ? QString() : SymbolName(symbol));
 }
 
@@ -263,7 +263,7 @@ void frmBandit::SetStakeLabel(const std::string& text)
 
 void frmBandit::updateLeverDescription()
 {
-    SetAccessibleDescription(cmdSpin, fraBandit->caption() + QStringLiteral(" - Mise € ") + LblMise->text());
+    setDescriptionIfChanged(cmdSpin, fraBandit->caption() + QStringLiteral(" - Mise € ") + LblMise->text());
 }
 
 void frmBandit::SetBestScoreLines(const std::string& score, const std::string& name)

@@ -38,7 +38,7 @@ struct WindowRig
     }
 
     // The window opened, shown and made the active window; false when it does not become active.
-    bool OpenActive()
+    bool openActive()
     {
         Open().show();
         QApplication::setActiveWindow(window.get());
