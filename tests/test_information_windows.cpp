@@ -1,11 +1,13 @@
 #include "game/Paytable.h"
 #include "support/ShowActive.h"
 #include "support/WindowRig.h"
+#include "ui/Design.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -23,6 +25,30 @@ QList<Form1*> OpenInformationWindows()
             found << form;
     }
     return found;
+}
+
+QImage shown(QWidget* control)
+{
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a screen reader says of a control: its name, and its role.
+QString spokenAs(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible->text(QAccessible::Name) + (accessible->role() == QAccessible::Button ? " button" : "");
+}
+
+// The winnings window of a main window on fakes, open and active, its log cleared.
+Form1* openActiveWinningsWindow(WindowRig& rig)
+{
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+    QApplication::setActiveWindow(form);
+    if (!QTest::qWaitForWindowActive(form))
+        return nullptr;
+    rig.log.clear();
+    return form;
 }
 
 } // namespace
@@ -50,6 +76,10 @@ private slots:
     void oneWindowAtATimeAndReloadAfterOk();
     void linksAskTheDesktop_data();
     void linksAskTheDesktop();
+    void linksActOnce_data();
+    void linksActOnce();
+    void linksLookAsTheLabelsTheyReplace();
+    void tabReadsTheWindowInOrderShowingTheFocus();
     void handPointerOnlyOverLinks();
     void quittingClosesTheWinningsWindow();
 };
@@ -69,6 +99,8 @@ void InformationWindowsTest::nameDialogLayout()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Meilleur Score"));
     QCOMPARE(dialog.size(), QSize(350, 165));
     QCOMPARE(dialog.findChild<QLabel*>("LblScore")->text(), QStringLiteral(" 250 €"));
+    // A line of its own for a screen reader, read with the congratulation before the name box.
+    QCOMPARE(dialog.findChild<QLabel*>("LblScore")->accessibleName(), QStringLiteral("Meilleur score : 250 €"));
     QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("Text1"));
     auto* ok = dialog.findChild<QPushButton*>("Command1");
     QCOMPARE(ok->text(), QStringLiteral("&OK"));
@@ -374,6 +406,142 @@ void InformationWindowsTest::linksAskTheDesktop()
     QTest::mouseClick(OpenInformationWindows().front()->findChild<QWidget*>(control), Qt::LeftButton);
     QCOMPARE(rig.log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(rig.log.front()), address);
+}
+
+void InformationWindowsTest::linksActOnce_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("click") << "click" << 1;
+    QTest::newRow("double click") << "double click" << 1;
+    QTest::newRow("press, released outside") << "released outside" << 0;
+    QTest::newRow("press, dragged out and back, released") << "out and back" << 1;
+    QTest::newRow("right click") << "right click" << 0;
+    QTest::newRow("Enter") << "Enter" << 1;
+    QTest::newRow("keypad Enter") << "keypad Enter" << 1;
+    QTest::newRow("Space") << "Space" << 1;
+    QTest::newRow("Enter held down") << "Enter held" << 1;
+    QTest::newRow("Space held down") << "Space held" << 1;
+}
+
+void InformationWindowsTest::linksActOnce()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, opened);
+
+    WindowRig rig;
+    Form1* form = openActiveWinningsWindow(rig);
+    QVERIFY(form);
+    for (const char* name : {"Image11", "Label14", "Label15"}) {
+        auto* link = form->findChild<QWidget*>(name);
+        const QPoint outside(link->width() + 5, link->height() / 2);
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY(link->hasFocus());
+        rig.log.clear();
+        if (gesture == "click") {
+            QTest::mouseClick(link, Qt::LeftButton);
+        } else if (gesture == "double click") {
+            // What the desktop sends for a double click.
+            QTest::mouseClick(link, Qt::LeftButton);
+            QTest::mousePress(link, Qt::LeftButton);
+            QTest::mouseDClick(link, Qt::LeftButton);
+            QTest::mouseRelease(link, Qt::LeftButton);
+        } else if (gesture == "released outside") {
+            QTest::mousePress(link, Qt::LeftButton);
+            QTest::mouseMove(link, outside);
+            QTest::mouseRelease(link, Qt::LeftButton, {}, outside);
+        } else if (gesture == "out and back") {
+            QTest::mousePress(link, Qt::LeftButton);
+            QTest::mouseMove(link, outside);
+            QTest::mouseMove(link, link->rect().center());
+            QTest::mouseRelease(link, Qt::LeftButton);
+        } else if (gesture == "right click") {
+            QTest::mouseClick(link, Qt::RightButton);
+        } else if (gesture == "Enter") {
+            QTest::keyClick(link, Qt::Key_Return);
+        } else if (gesture == "keypad Enter") {
+            QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (gesture == "Space") {
+            QTest::keyClick(link, Qt::Key_Space);
+        } else {
+            // A key held down repeats its press before it is released once.
+            const Qt::Key key = gesture == "Enter held" ? Qt::Key_Return : Qt::Key_Space;
+            QTest::sendKeyEvent(QTest::Press, link, key, QString(), Qt::NoModifier);
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QKeyEvent again(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(link, &again);
+            }
+            QTest::sendKeyEvent(QTest::Release, link, key, QString(), Qt::NoModifier);
+        }
+        QCOMPARE(int(rig.log.size()), opened);
+        QVERIFY2(form->isVisible(), name);
+    }
+}
+
+void InformationWindowsTest::linksLookAsTheLabelsTheyReplace()
+{
+    WindowRig rig;
+    rig.Open().machine().Command1_Click();
+    Form1* form = OpenInformationWindows().front();
+
+    QWidget holder;
+    design::SetBackground(&holder, design::colour::kLightCyan);
+    auto* site = form->findChild<QAbstractButton*>("Label14");
+    QVERIFY(site);
+    QLabel* siteLabel = design::AddLabel(&holder, "site", site->geometry(), site->text(),
+                                         {site->font(), design::colour::kFrameBlue, Qt::AlignHCenter});
+    auto* donation = form->findChild<QWidget*>("Image11");
+    auto* donationLabel = new QLabel(&holder);
+    donationLabel->setGeometry(donation->geometry());
+    donationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    donationLabel->setPixmap(design::Picture(QStringLiteral(":/pictures/donate.png")));
+    design::SetBackground(donationLabel, design::colour::kWindowBlue);
+    QCOMPARE(shown(site), shown(siteLabel));
+    QCOMPARE(shown(donation), shown(donationLabel));
+}
+
+void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
+{
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "250";
+    rig.store.values["Settings/NomScore"] = "Bob";
+    Form1* form = openActiveWinningsWindow(rig);
+    QVERIFY(form);
+    QWidget* ok = form->findChild<QWidget*>("Command1");
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    std::map<QWidget*, QImage> unfocused;
+    for (QWidget* control : form->findChildren<QWidget*>())
+        unfocused[control] = shown(control);
+
+    QStringList said;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        said << spokenAs(focused);
+        QVERIFY2(shown(focused) != unfocused[focused], qPrintable(said.back()));
+    } while (QApplication::focusWidget() != ok && said.size() < 50);
+    QCOMPARE(said, QStringList({
+        "Cerise 2 Euros", "Cerise Cerise 4 Euros", "Cerise Cerise Cerise 6 Euros",
+        "Citron Citron Citron 8 Euros", "Orange Orange Orange 10 Euros", "Prune Prune Prune 20 Euros",
+        "Cloche Cloche Cloche 30 Euros", "Étoile Étoile Étoile 50 Euros", "BAR BAR BAR 100 Euros",
+        "La mise maxi est de 50 Euros",
+        "BAR Remplace n'importe quelle image dans les deux dernières colonnes.",
+        " * Les gains sont multipliés par la mise",
+        "Meilleur Score 250 €", "Réalisé par Bob",
+        "Orvane Version 1.1.0", "L'équipe Orvane - Décembre 2026",
+        "Url : https://orvane.example button", "E-Mail : auteur@orvane.example button",
+        "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée. button",
+        "OK button"}));
+    QCOMPARE(rig.log, ActLog{}); // reading opens nothing
+
+    // Assistive tools open a link through its press action.
+    QAccessibleInterface* mail = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>("Label15"));
+    QVERIFY(mail->actionInterface());
+    QVERIFY(mail->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(rig.log, ActLog{"open mailto:auteur@orvane.example"});
 }
 
 void InformationWindowsTest::handPointerOnlyOverLinks()

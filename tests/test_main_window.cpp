@@ -3,6 +3,7 @@
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QStyle>
@@ -22,6 +23,8 @@ private slots:
     void focusStartsOnLeverAndTabGoesOn();
     void enterPullsTheLever();
     void leverTakesTheFocusBackFromTheProgramsOwnWindows();
+    void leverHasTheFocusAgainAfterASpin();
+    void screenReaderHearsTheStatusLineOnTheLever();
     void stakeBarHasNoContextMenu();
     void reelsStopOnTime();
     void leverFaceIsTheGreyOfItsPicture_data();
@@ -72,6 +75,16 @@ private:
     QString paintedCaption_;
     bool paintedLeverEnabled_ = true;
 };
+
+// What the accessibility layer hands on to a screen reader: each change of a name or a
+// description, by the object name of the control.
+QStringList accessibleChanges;
+
+void noteAccessibleChange(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+        accessibleChanges << event->object()->objectName();
+}
 
 } // namespace
 
@@ -196,6 +209,77 @@ void MainWindowTest::enterPullsTheLever()
     QVERIFY(!rig.Child("cmdSpin")->isEnabled());
     window.close();
 }
+
+void MainWindowTest::leverHasTheFocusAgainAfterASpin()
+{
+    WindowRig rig;
+    QVERIFY(rig.openActive());
+    frmBandit& window = *rig.window;
+    QWidget* lever = rig.Child("cmdSpin");
+    QTRY_COMPARE(QApplication::focusWidget(), lever);
+
+    for (int spin = 0; spin < 2; ++spin) {
+        rig.log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
+        // The disabled lever gave the focus away; the settlement gives it back.
+        QCOMPARE(QApplication::focusWidget(), rig.Child("picBandit(0)"));
+        for (Symbol stop : {Plum, Bell, Star}) {
+            rig.random.Symbols({stop});
+            window.machine().timStop_Timer();
+        }
+        QCOMPARE(QApplication::focusWidget(), lever);
+    }
+    window.close();
+}
+
+void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
+{
+    QAccessible::setActive(true);
+    QAccessible::installUpdateHandler(noteAccessibleChange);
+    const auto restore = qScopeGuard([] {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    });
+
+    WindowRig rig;
+    frmBandit& window = rig.Open(Cherry, Bell, Bar);
+    QWidget* lever = rig.Child("cmdSpin");
+    const auto reelNames = [&] {
+        QStringList names;
+        for (int reel = 0; reel < 3; ++reel)
+            names << rig.Child(QStringLiteral("picBandit(%1)").arg(reel))->accessibleDescription();
+        return names;
+    };
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
+    QCOMPARE(reelNames(), QStringList({"Cerise", "Cloche", "BAR"}));
+
+    rig.Child<QScrollBar>("VScroll1")->setValue(3);
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3"));
+
+    // While the reels turn, nothing names a passing picture: no change reaches a screen reader
+    // from the reels, however many ticks; a stopped reel names its symbol.
+    SlotMachine& machine = window.machine();
+    machine.cmdSpin_Click();
+    QCOMPARE(reelNames(), QStringList({"", "", ""}));
+    accessibleChanges.clear();
+    int turning = 3;
+    for (Symbol stop : {Plum, Lemon, Star}) {
+        for (int tick = 0; tick < 3; ++tick) {
+            for (int reel = 0; reel < turning; ++reel)
+                rig.random.Draws({(tick + reel + 0.5) / 7});
+            machine.timSpin_Timer();
+        }
+        --turning;
+        QCOMPARE(accessibleChanges.filter(QStringLiteral("picBandit")), QStringList());
+        rig.random.Symbols({stop});
+        machine.timStop_Timer();
+        accessibleChanges.clear();
+    }
+    QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Perdu ! - Banque 97 € - Mise € 3"));
+}
+
 
 void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
 {

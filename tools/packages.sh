@@ -3,8 +3,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev)
 RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 # What the desktop checks among the tests need: the desktop entry and metainfo validators, a
 # private display and session bus, the accessibility bus with its Python client, a window manager
-# with the X tools that read where it put the game's window, and man to render the manual pages.
-DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi openbox x11-utils man-db)
+# with the X tools that read where it put the game's window, man to render the manual pages, and
+# for the game played with a screen reader: the Orca screen reader and a key sender.
+DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi
+                       openbox x11-utils man-db orca xdotool)
 # The sound-server test: a private PulseAudio server, parec to record it, and the client library
 # SDL's PulseAudio backend loads.
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -58,7 +59,12 @@ QCursor PictureCursor(const QString& path, const QPoint& hotSpot)
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look)
 {
-    auto* label = new QLabel(parent);
+    return styleLabel(new QLabel(parent), name, geometry, text, look);
+}
+
+QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+                   const LabelLook& look)
+{
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -77,6 +83,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const
         label->setLineWidth(1);
     }
     return label;
+}
+
+void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area)
+{
+    painter.setPen(QPen(control.palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,

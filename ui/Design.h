@@ -10,6 +10,7 @@
 
 class QCursor;
 class QLabel;
+class QPainter;
 class QPixmap;
 class QPushButton;
 class QWidget;
@@ -64,6 +65,13 @@ struct LabelLook
 // those characters and is never read as markup.
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
+// The same on a label made by the caller, a label of a kind of its own.
+QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
+                   const LabelLook& look);
+
+// A dotted frame in the control's text colour around the given area of a control that shows no
+// focus of its own: the mark of the keyboard focus.
+void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
 // A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.

@@ -2,15 +2,15 @@
 
 #include "CaptionFrame.h"
 #include "Design.h"
+#include "FocusableLabel.h"
+#include "LinkButton.h"
 #include "services/AuthorLinks.h"
 #include "services/BestScoreRecord.h"
 #include "services/LinkOpener.h"
 #include "services/NumberForms.h"
 
 #include <QCursor>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 using design::Border;
@@ -50,6 +50,13 @@ QLabel* AddPictureCell(QWidget* parent, const QString& name, const QRect& geomet
     return cell;
 }
 
+// A label of the window that Tab reaches, for reading it.
+QLabel* addReadingStop(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                       const design::LabelLook& look)
+{
+    return design::styleLabel(new FocusableLabel(parent), name, geometry, text, look);
+}
+
 } // namespace
 
 Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
@@ -68,44 +75,39 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
                                     QStringLiteral("Meilleur Score "), kLightCyan, kRed, frameFont);
     auto* Frame2 = new CaptionFrame(this, "Frame2", TwipsRect(4080, 2400, 3255, 2775),
                                     QStringLiteral("A propos "), kLightCyan, kRed, frameFont);
-    BuildPaytable(Frame1);
+    std::vector<QWidget*> readingOrder = BuildPaytable(Frame1);
 
     const design::LabelLook scoreLook{design::ComicSans(14.25, true, true), kRed, Qt::AlignHCenter,
                                       kLightCyan, Border::Box};
-    LblScore = design::AddLabel(Frame3, "LblScore", TwipsRect(120, 600, 3015, 495),
-                                QStringLiteral("0000"), scoreLook);
+    LblScore = addReadingStop(Frame3, "LblScore", TwipsRect(120, 600, 3015, 495), QStringLiteral("0000"),
+                              scoreLook);
     design::AddLabel(Frame3, "Label12", TwipsRect(120, 1200, 2775, 255), QStringLiteral("Réalisé par"),
                      {design::ComicSans(9.75), kBlack, Qt::AlignHCenter});
-    LblNom = design::AddLabel(Frame3, "LblNom", TwipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
-                              scoreLook);
+    LblNom = addReadingStop(Frame3, "LblNom", TwipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
+                            scoreLook);
 
-    design::AddLabel(Frame2, "Label13", TwipsRect(240, 720, 2775, 375),
-                     QStringLiteral("Orvane Version 1.1.0"),
-                     {design::ComicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0), Qt::AlignHCenter,
-                      kLightCyan, Border::Box});
-    design::AddLabel(Frame2, "Label11", TwipsRect(360, 1320, 2535, 255), Text(author::kCredit),
-                     {font(), kBlack, Qt::AlignLeft});
-    Label14 = design::AddLabel(Frame2, "Label14", TwipsRect(120, 1680, 2895, 255),
-                               QStringLiteral("Url : ") + Text(author::kWebSite),
-                               {font(), kFrameBlue, Qt::AlignHCenter});
-    Label15 = design::AddLabel(Frame2, "Label15", TwipsRect(240, 2040, 2775, 255),
-                               QStringLiteral("E-Mail : ") + Text(author::kMailAddress),
-                               {font(), kFrameBlue, Qt::AlignHCenter});
-
-    Image11 = new QLabel(this);
-    Image11->setObjectName(QStringLiteral("Image11"));
-    Image11->setGeometry(TwipsRect(360, 5280, 1500, 660));
-    Image11->setPixmap(design::Picture(QStringLiteral(":/pictures/donate.png")));
-    Image11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image11->setToolTip(QStringLiteral(
-        "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
-    Image11->setAccessibleName(QStringLiteral("Faire un don"));
+    auto* version = addReadingStop(Frame2, "Label13", TwipsRect(240, 720, 2775, 375),
+                                   QStringLiteral("Orvane Version 1.1.0"),
+                                   {design::ComicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0),
+                                    Qt::AlignHCenter, kLightCyan, Border::Box});
+    auto* credit = addReadingStop(Frame2, "Label11", TwipsRect(360, 1320, 2535, 255), Text(author::kCredit),
+                                   {font(), kBlack, Qt::AlignLeft});
+    Label14 = new LinkButton(Frame2, "Label14", TwipsRect(120, 1680, 2895, 255),
+                             QStringLiteral("Url : ") + Text(author::kWebSite),
+                             {font(), kFrameBlue, Qt::AlignHCenter});
+    Label15 = new LinkButton(Frame2, "Label15", TwipsRect(240, 2040, 2775, 255),
+                             QStringLiteral("E-Mail : ") + Text(author::kMailAddress),
+                             {font(), kFrameBlue, Qt::AlignHCenter});
+    Image11 = new LinkButton(this, "Image11", TwipsRect(360, 5280, 1500, 660),
+                             design::Picture(QStringLiteral(":/pictures/donate.png")),
+                             QStringLiteral("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
 
     const QCursor hand = design::PictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
-    for (QLabel* link : {Image11, Label14, Label15}) {
+    for (LinkButton* link : {Image11, Label14, Label15})
         link->setCursor(hand);
-        link->installEventFilter(this);
-    }
+    connect(Image11, &LinkButton::clicked, this, &Form1::Image11_Click);
+    connect(Label14, &LinkButton::clicked, this, &Form1::Label14_Click);
+    connect(Label15, &LinkButton::clicked, this, &Form1::Label15_Click);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
@@ -114,64 +116,67 @@ Form1::Form1(const BestScoreRecord& record, const SymbolPictures& pictures, Link
     // Neither default nor cancel button; Enter presses it while it has the focus.
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    readingOrder.insert(readingOrder.end(), {LblScore, LblNom, version, credit, Label14, Label15, Image11, ok});
+    for (std::size_t i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
     ok->setFocus();
 
     Form_Load(record, pictures);
 }
 
-void Form1::BuildPaytable(QWidget* frame)
+std::vector<QWidget*> Form1::BuildPaytable(QWidget* frame)
 {
+    std::vector<QWidget*> readingOrder;
     const design::LabelLook amountLook{font(), kBlack, Qt::AlignLeft};
     int row = 0;
     for (const PaytableRow& line : kRows) {
         const int top = 360 + 480 * row++;
+        QStringList said;
         for (int i = 0; i < line.cells; ++i) {
             const QString name = line.cells == 1 ? QLatin1String(line.cellName)
                                                  : QStringLiteral("%1(%2)").arg(QLatin1String(line.cellName)).arg(i);
             symbolCells_.emplace_back(AddPictureCell(frame, name, TwipsRect(120 + 480 * i, top, 375, 375)),
                                       line.symbol);
+            said << SymbolName(line.symbol);
         }
-        design::AddLabel(frame, line.labelName, TwipsRect(2040, top + 120, line.labelWidth, 255),
-                         QLatin1String(line.amount), amountLook);
+        // The line is read whole where it is reached: its pictures, then its gain.
+        QLabel* amount = addReadingStop(frame, line.labelName, TwipsRect(2040, top + 120, line.labelWidth, 255),
+                                        QLatin1String(line.amount), amountLook);
+        amount->setAccessibleName(said.join(QLatin1Char(' ')) + QLatin1Char(' ') + amount->text());
+        readingOrder.push_back(amount);
     }
 
     const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
-    design::AddLabel(frame, "Label18", TwipsRect(2880, 720, 855, 855),
-                     QStringLiteral("La mise maxi est de 50 Euros"), noteLook)
-        ->setWordWrap(true);
+    QLabel* stakeNote = addReadingStop(frame, "Label18", TwipsRect(2880, 720, 855, 855),
+                                       QStringLiteral("La mise maxi est de 50 Euros"), noteLook);
+    stakeNote->setWordWrap(true);
     symbolCells_.emplace_back(AddPictureCell(frame, QStringLiteral("Image10"), TwipsRect(3120, 1920, 375, 375)),
                               Bar);
-    design::AddLabel(frame, "Label17", TwipsRect(2760, 2400, 975, 1575),
-                     QStringLiteral("Remplace n'importe quelle image dans les deux dernières colonnes."),
-                     noteLook)
-        ->setWordWrap(true);
-    design::AddLabel(frame, "Label10", TwipsRect(120, 4680, 3615, 375),
-                     QStringLiteral(" * Les gains sont multipliés par la mise"),
-                     {design::ComicSans(9.75), kBlack, Qt::AlignLeft});
+    QLabel* barNote = addReadingStop(frame, "Label17", TwipsRect(2760, 2400, 975, 1575),
+                                     QStringLiteral("Remplace n'importe quelle image dans les deux dernières colonnes."),
+                                     noteLook);
+    barNote->setWordWrap(true);
+    // The note goes with the BAR picture above it.
+    barNote->setAccessibleName(SymbolName(Bar) + QLatin1Char(' ') + barNote->text());
+    QLabel* stakeRule = addReadingStop(frame, "Label10", TwipsRect(120, 4680, 3615, 375),
+                                       QStringLiteral(" * Les gains sont multipliés par la mise"),
+                                       {design::ComicSans(9.75), kBlack, Qt::AlignLeft});
+    readingOrder.insert(readingOrder.end(), {stakeNote, barNote, stakeRule});
+    return readingOrder;
 }
 
 void Form1::Form_Load(const BestScoreRecord& record, const SymbolPictures& pictures)
 {
     LblScore->setText(Text(SpacedForm(record.BestScore) + " €"));
     LblNom->setText(Text(record.BestName));
+    // Read with what the frame and the line above them say of them.
+    LblScore->setAccessibleName(QStringLiteral("Meilleur Score ") + LblScore->text().trimmed());
+    LblNom->setAccessibleName(QStringLiteral("Réalisé par ") + LblNom->text());
     for (const auto& [cell, symbol] : symbolCells_) {
         cell->setPixmap(pictures[symbol]);
         cell->setAccessibleName(SymbolName(symbol));
     }
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Image11)
-            Image11_Click();
-        else if (watched == Label14)
-            Label14_Click();
-        else if (watched == Label15)
-            Label15_Click();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Image11_Click()

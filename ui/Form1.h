@@ -8,11 +8,14 @@
 #include <vector>
 
 class BestScoreRecord;
+class LinkButton;
 class LinkOpener;
 class QLabel;
 
 // The winnings, best score and about window. It only shows: the paytable for a stake of 1 € with
 // the reels' own pictures, the record, and links to the author's site, mail and donation page.
+// Tab goes through everything it shows in reading order: each paytable line (read with the
+// symbols its pictures show), the notes, the record, the about text and the links, then "OK".
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -20,11 +23,9 @@ public:
     Form1(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
           QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void BuildPaytable(QWidget* frame);
+    // Lays out the paytable; returns what Tab reaches in it, in reading order.
+    std::vector<QWidget*> BuildPaytable(QWidget* frame);
     void Form_Load(const BestScoreRecord& record, const SymbolPictures& pictures);
     void Image11_Click();
     void Label14_Click();
@@ -35,7 +36,7 @@ private:
     std::vector<std::pair<QLabel*, Symbol>> symbolCells_;
     QLabel* LblScore = nullptr;
     QLabel* LblNom = nullptr;
-    QLabel* Image11 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
+    LinkButton* Image11 = nullptr;
+    LinkButton* Label14 = nullptr;
+    LinkButton* Label15 = nullptr;
 };

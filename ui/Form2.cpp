@@ -61,6 +61,9 @@ Form2::Form2(double bestScore, QWidget* parent) : QDialog(parent)
 void Form2::Form_Load(double bestScore)
 {
     LblScore->setText(design::Text(SpacedForm(bestScore) + " €"));
+    // Named as the main window's line says it: a screen reader reads the dialog's lines when it
+    // opens, the congratulation, then this one, before the name box, and a bare amount is no line.
+    LblScore->setAccessibleName(QStringLiteral("Meilleur score :") + LblScore->text());
 }
 
 QString Form2::BestName() const

@@ -25,6 +25,13 @@ const char* const kSymbolFiles[kSymbolCount] = {
     ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
 };
 
+// Every change of a description is an event for the screen reader: only real changes are made.
+void setDescriptionIfChanged(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 } // namespace
 
 frmBandit::frmBandit(Services& services, QWidget* parent)
@@ -37,6 +44,7 @@ frmBandit::frmBandit(Services& services, QWidget* parent)
     BuildControls();
     WireHandlers();
     machine_.Form_Load();
+    updateLeverDescription();
 }
 
 frmBandit::~frmBandit()
@@ -216,16 +224,28 @@ void frmBandit::keyPressEvent(QKeyEvent* event)
 
 void frmBandit::SetSpinControlsEnabled(bool enabled)
 {
+    // A spin begins: the reels name no symbol until each has stopped, and the first of them may
+    // take the focus from the lever now.
+    if (!enabled) {
+        for (QLabel* reel : picBandit)
+            setDescriptionIfChanged(reel, QString());
+    }
     cmdSpin->setEnabled(enabled);
     cmdExit->setEnabled(enabled);
     Command1->setEnabled(enabled);
     VScroll1->setEnabled(enabled);
+    // Disabling the lever at the pull sent the focus on to the first reel. The spin is over: the
+    // lever takes it back, so Space pulls again, and a screen reader says the result line.
+    if (enabled)
+        cmdSpin->setFocus(Qt::OtherFocusReason);
 }
 
 void frmBandit::ShowReel(int reel, Symbol symbol)
 {
     picBandit.at(reel)->setPixmap(SymbolPicture(symbol));
-    picBandit.at(reel)->setAccessibleDescription(SymbolName(symbol));
+    // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
+    setDescriptionIfChanged(picBandit.at(reel),
+                             machine_.ReelSpinning.at(reel) ? QString() : SymbolName(symbol));
 }
 
 std::string frmBandit::FrameCaption() const
@@ -236,6 +256,7 @@ std::string frmBandit::FrameCaption() const
 void frmBandit::SetFrameCaption(const std::string& caption)
 {
     fraBandit->setCaption(Text(caption));
+    updateLeverDescription();
 }
 
 void frmBandit::SetBankLabel(const std::string& text)
@@ -246,6 +267,12 @@ void frmBandit::SetBankLabel(const std::string& text)
 void frmBandit::SetStakeLabel(const std::string& text)
 {
     LblMise->setText(Text(text));
+    updateLeverDescription();
+}
+
+void frmBandit::updateLeverDescription()
+{
+    setDescriptionIfChanged(cmdSpin, fraBandit->caption() + QStringLiteral(" - Mise € ") + LblMise->text());
 }
 
 void frmBandit::SetBestScoreLines(const std::string& score, const std::string& name)

@@ -58,6 +58,9 @@ private:
     void BuildControls();
     void WireHandlers();
     void Form_Activate();
+    // The lever tells a screen reader what the frame and the stake row show: the reader says it
+    // as the focus lands on the lever, at start and when a spin hands the controls back.
+    void updateLeverDescription();
 
     Services& services_;
     ScreenFirstClipPlayer player_;

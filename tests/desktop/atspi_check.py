@@ -3,6 +3,10 @@
 or a switch device reaches it: finds the program, reads every control a player uses, pulls the
 lever through its action and hears the bank and the result line change.
 
+Then it opens the winnings window with the information button's action, finds its three links as
+buttons, and opens the mail link through its action: a stand-in `xdg-open` first on the game's
+PATH records the address, so no browser or mail program starts.
+
 Runs on a private D-Bus session (with its own accessibility bus) and a private X display, so it
 needs no desktop and touches nothing of the user's.
 
@@ -11,75 +15,16 @@ Needs: xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's /usr/bin/python3).
 """
 
 import os
-import subprocess
-import sys
-import tempfile
 import time
 
-PRIVATE_BUS = "ORVANE_ATSPI_PRIVATE_BUS"
+from desktop_session import Failure, end, link_recorder, opened, run_check, start_display, start_game, wait_for
+
 TITLE = "Orvane v1.1.0"
+WINNINGS_TITLE = "Les Gains - Meilleur Score - A propos"
+MAIL_LINK = "E-Mail : auteur@orvane.example"
 WAIT_SECONDS = 10
 # The spin lasts three reel stops, 1.5 s apart.
 SPIN_SECONDS = 15
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, seconds, probe):
-    """Returns probe()'s first true answer, asking again until the time is up: the game and
-    the accessibility registry answer only once they have caught up with each other."""
-    deadline = time.monotonic() + seconds
-    last_error = None
-    while True:
-        try:
-            answer = probe()
-            if answer:
-                return answer
-        except Failure:
-            raise
-        except Exception as error:  # the tree can change under a walk while the game works
-            last_error = error
-        if time.monotonic() > deadline:
-            detail = f" (last error: {last_error})" if last_error else ""
-            raise Failure(f"{what}: not seen within {seconds} s{detail}")
-        time.sleep(0.1)
-
-
-def start_display(work):
-    read_end, write_end = os.pipe()
-    display = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "w"))
-    os.close(write_end)
-    with os.fdopen(read_end) as answer:
-        number = answer.readline().strip()
-    if not number:
-        display.kill()
-        raise Failure("Xvfb did not start: " + open(os.path.join(work, "xvfb.log")).read())
-    return display, ":" + number
-
-
-def start_game(program, display, work):
-    environment = dict(os.environ,
-                       DISPLAY=display,
-                       QT_QPA_PLATFORM="xcb",
-                       QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       SDL_AUDIODRIVER="dummy",
-                       XDG_CONFIG_HOME=os.path.join(work, "config"))
-    log = open(os.path.join(work, "game.log"), "w")
-    return subprocess.Popen([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
-
-
-def end(process):
-    process.terminate()
-    try:
-        process.wait(timeout=3)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 def descendants(node):
@@ -181,29 +126,27 @@ def check(program, work):
         print(f"result line: {result!r}")
         if not result.endswith(" - Banque " + bank.name.strip()):
             raise Failure(f"the result line {result!r} does not end with the bank {bank.name!r}")
+
+        press(named(window, "push button", "Gains - Meilleur Score - A propos"))
+        winnings = wait_for(f"the window {WINNINGS_TITLE!r}", WAIT_SECONDS,
+                            lambda: next((w for w in app if w is not None and w.name == WINNINGS_TITLE), None))
+        links = [named(winnings, "push button", name) for name in (
+            "Url : https://orvane.example", MAIL_LINK,
+            "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.")]
+        print(f"links: {[link.name for link in links]}")
+        _, record = link_recorder(work)
+        press(links[1])
+        asked = wait_for("the link opener asked to open an address", WAIT_SECONDS, lambda: opened(record))
+        time.sleep(0.5)  # a second opening would show by now
+        if opened(record) != ["mailto:auteur@orvane.example"]:
+            raise Failure(f"the mail link asked the desktop to open {opened(record)}, "
+                          "['mailto:auteur@orvane.example'] expected")
+        print(f"the mail link opened: {asked}")
     finally:
         if game is not None:
             end(game)
         end(display)
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    if os.environ.get(PRIVATE_BUS) != "1":
-        # Everything below runs on a session bus of its own, ended with this script.
-        os.environ[PRIVATE_BUS] = "1"
-        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program])
-    started = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="orvane-atspi-") as work:
-        try:
-            check(program, work)
-        except Failure as failure:
-            print(f"atspi_check: FAIL: {failure}", file=sys.stderr)
-            sys.exit(1)
-    print(f"atspi_check: OK in {time.monotonic() - started:.1f} s")
-
-
 if __name__ == "__main__":
-    main()
+    run_check(__file__, check, 100)

@@ -110,7 +110,7 @@ void PicturesTest::handPointerIsSharpWithItsHotSpotOnTheFingertip()
     WindowRig rig;
     rig.Open();
     Form1 form(rig.record, rig.window->AllSymbolPictures(), rig.links);
-    const QCursor hand = form.findChild<QLabel*>(QStringLiteral("Image11"))->cursor();
+    const QCursor hand = form.findChild<QWidget*>(QStringLiteral("Image11"))->cursor();
 
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
     QCOMPARE(hand.pixmap().devicePixelRatio(), ExpectedRatio());

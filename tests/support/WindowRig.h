@@ -5,6 +5,7 @@
 #include "RecordingClipPlayer.h"
 #include "RecordingLinkOpener.h"
 #include "ScriptedRandom.h"
+#include "ShowActive.h"
 #include "services/BestScoreRecord.h"
 #include "services/Services.h"
 #include "ui/frmBandit.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <memory>
 
@@ -36,6 +38,9 @@ struct BasicWindowRig
         log.clear();
         return *window;
     }
+
+    // The window opened, shown and made the active window; false when it does not become active.
+    bool openActive() { return ShowActive(Open()); }
 
     template<typename T = QWidget>
     T* Child(const QString& name) const

@@ -1,0 +1,283 @@
+#!/usr/bin/python3
+"""Plays one whole game with the Orca screen reader, by keys only, and checks what Orca says.
+
+A private X display with the openbox window manager, a private D-Bus session with its own
+accessibility bus, Orca started there with a throw-away home, and the game with its accessibility
+bridge on. Orca needs no speech server for this: what it would say is written to its debug file as
+`SPEECH OUTPUT:` lines, and no speech server is started (SPEECHD_CMD names a command that refuses).
+The keys are sent with xdotool, as a player would press them:
+
+  start          the lever, with the status line and the stake
+  Space          one whole spin: no symbol named while the reels turn, the result line said once,
+                 as the focus comes back to the lever
+  Tab, Tab, Down the stake bar, and the new stake
+  Shift+Tab, Space  the winnings window; Tab reads each paytable line, the notes, the record, the
+                 about text and the links in reading order; Enter opens the site link once (a
+                 stand-in xdg-open records the address); "OK" closes the window
+  Tab x3, Space  quit with a new record (the stored record is -1, which any bank beats): the
+                 dialog says the congratulation and the new best score before the name box; a
+                 name typed, "OK", the message box read whole, Enter ends the game, and the record
+                 file holds the bank and the name.
+
+Every wait is bounded; everything started here is ended here. A machine where Orca or its setup
+cannot run fails the check with the reason, never passes it.
+
+Usage: orca_check.py PROGRAM
+Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core (Debian's /usr/bin/python3).
+Prints what Orca said, one line each, so that a run shows the whole game as heard.
+"""
+
+import os
+import re
+import subprocess
+import threading
+import time
+import tty
+
+from desktop_session import (Failure, end, link_recorder, opened, run_check, start_display, start_game, tail,
+                             wait_for)
+
+NEEDED = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "orca": "orca",
+          "dbus-run-session": "dbus-daemon"}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[{\[]")
+SAY_SECONDS = 10
+# A pull: the coin clip, three reel stops 1.5 s apart and the result clip.
+SPIN_SECONDS = 20
+SYMBOLS = ("Citron", "Cerise", "Orange", "Prune", "Cloche", "Étoile", "BAR")
+RESULT = r"(Perdu !|Gagné \d+ €|Jackpot !!! Gagné \d+ €) - Banque (\d+) €"
+# Tab from "OK" through the winnings window, and what Orca says at each stop.
+WINNINGS_READING = [
+    "Cerise 2 Euros label.", "Cerise Cerise 4 Euros label.", "Cerise Cerise Cerise 6 Euros label.",
+    "Citron Citron Citron 8 Euros label.", "Orange Orange Orange 10 Euros label.",
+    "Prune Prune Prune 20 Euros label.", "Cloche Cloche Cloche 30 Euros label.",
+    "Étoile Étoile Étoile 50 Euros label.", "BAR BAR BAR 100 Euros label.",
+    "La mise maxi est de 50 Euros label.",
+    "BAR Remplace n'importe quelle image dans les deux dernières colonnes. label.",
+    " * Les gains sont multipliés par la mise label.",
+    "Meilleur Score -1 € label.", "Réalisé par Personne label.",
+    "Orvane Version 1.1.0 label.", "L'équipe Orvane - Décembre 2026 label.",
+    "Url : https://orvane.example push button.",
+]
+NAME = "Ana"
+
+
+class Listener:
+    """What Orca has said so far; expect() waits for the next line that matches, from where the
+    last expectation stopped.
+
+    Orca writes its debug file through a buffer that it flushes only now and then, except to a
+    terminal, which it writes line by line: the debug file is the far end of a pseudo-terminal,
+    drained here as Orca writes, and copied to `copy`."""
+
+    def __init__(self, copy):
+        self.copy = copy
+        self.orca = None
+        self.heard = []
+        self.next = 0
+        self.lock = threading.Lock()
+        self.reader, self.writer = os.openpty()
+        tty.setraw(self.writer)  # lines as written, no carriage returns added
+        self.path = os.ttyname(self.writer)
+        threading.Thread(target=self.drain, daemon=True).start()
+
+    def drain(self):
+        pending = b""
+        with open(self.copy, "wb") as copy:
+            while True:
+                try:
+                    chunk = os.read(self.reader, 65536)
+                except OSError:
+                    return
+                if not chunk:
+                    return
+                copy.write(chunk)
+                *lines, pending = (pending + chunk).split(b"\n")
+                for line in lines:
+                    spoken = SPOKEN.search(line.decode("utf-8", "replace"))
+                    # Key echo ("tab ", "space ") is no part of what the game makes Orca say.
+                    if spoken and not spoken.group(1).endswith(" "):
+                        with self.lock:
+                            self.heard.append(spoken.group(1))
+
+    def close(self):
+        for end_of_terminal in (self.writer, self.reader):
+            os.close(end_of_terminal)
+
+    def said(self):
+        if self.orca and self.orca.poll() is not None:
+            raise Failure(f"Orca ended ({self.orca.returncode}): {tail(self.copy)}")
+        with self.lock:
+            return list(self.heard)
+
+    def expect(self, pattern, seconds=SAY_SECONDS):
+        wanted = re.compile(pattern)
+
+        def found():
+            heard = self.said()
+            for index in range(self.next, len(heard)):
+                match = wanted.fullmatch(heard[index])
+                if match:
+                    skipped = heard[self.next:index]
+                    self.next = index + 1
+                    return match, skipped
+            return None
+
+        try:
+            return wait_for(f"Orca saying {pattern!r}", seconds, found)
+        except Failure as failure:
+            raise Failure(f"{failure}; heard since the last step: {self.said()[self.next:]}")
+
+
+def xdotool(display, *arguments):
+    subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display), check=True, timeout=10)
+
+
+def press(display, *keys):
+    """Presses and releases each key in turn."""
+    xdotool(display, "key", "--clearmodifiers", *keys)
+
+
+def start_window_manager(display, work):
+    ready = os.path.join(work, "openbox-ready")
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
+                               env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                               stderr=open(os.path.join(work, "openbox.log"), "w"))
+    try:
+        wait_for("openbox managing the display", SAY_SECONDS, lambda: os.path.exists(ready))
+    except Failure:
+        end(manager)
+        raise Failure("openbox did not start: " + tail(os.path.join(work, "openbox.log")))
+    return manager
+
+
+def start_orca(display, work, listener):
+    log = os.path.join(work, "orca.log")
+    listener.orca = subprocess.Popen(
+        ["orca", "--replace", f"--debug-file={listener.path}"],
+        env=dict(os.environ, DISPLAY=display, SPEECHD_CMD="/bin/false", LC_ALL="C.UTF-8"),
+        stdout=subprocess.DEVNULL, stderr=open(log, "w"))
+    try:
+        listener.expect(r"Screen reader on\.", 30)
+    except Failure as failure:
+        raise Failure(f"Orca did not start: {failure}\norca's output: {tail(log)}")
+    return listener.orca
+
+
+def play(program, display, work):
+    listener = Listener(os.path.join(work, "orca.debug"))
+    processes = []
+    try:
+        processes.append(start_window_manager(display, work))
+        processes.append(start_orca(display, work, listener))
+        game = start_game(program, display, work)
+        processes.append(game)
+        _, record = link_recorder(work)
+
+        # Start: the window, then the lever with the status line and the stake.
+        listener.expect(r"Orvane v1\.1\.0\.", 20)
+        listener.expect(r"Lancer push button\.")
+        listener.expect(r"Banque 100 € - Mise € 1\.")
+
+        # One whole spin.
+        press(display, "space")
+        listener.expect(r"Lancer push button\.", SPIN_SECONDS)
+        result, during = listener.expect(RESULT + r" - Mise € 1\.")
+        named = [line for line in during if any(symbol in line for symbol in SYMBOLS)]
+        if named:
+            raise Failure(f"symbols named while the reels turned: {named}")
+        bank = result.group(2)
+        time.sleep(1)  # a second reading of the result would show by now
+        spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
+        if len(spoken_results) != 1:
+            raise Failure(f"the result line said {len(spoken_results)} times: {spoken_results}")
+
+        # The stake bar, and a new stake.
+        press(display, "Tab")
+        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+        press(display, "Tab")
+        listener.expect(r"Mise scroll bar 1\.")
+        press(display, "Down")
+        listener.expect(r"2")
+
+        # The winnings window, read with Tab, and a link opened with Enter.
+        press(display, "shift+Tab")
+        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+        press(display, "space")
+        listener.expect(r"Les Gains - Meilleur Score - A propos\.")
+        listener.expect(r"OK push button\.")
+        for line in WINNINGS_READING:
+            press(display, "Tab")
+            listener.expect(re.escape(line))
+        press(display, "Return")
+        wait_for("the site link asking the desktop to open it", SAY_SECONDS, lambda: opened(record))
+        for line in ("E-Mail : auteur@orvane.example push button.",
+                     "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée. push button.",
+                     "OK push button."):
+            press(display, "Tab")
+            listener.expect(re.escape(line))
+        if opened(record) != ["https://orvane.example"]:
+            raise Failure(f"Enter on the site link opened {opened(record)}, ['https://orvane.example'] expected")
+        press(display, "space")
+        listener.expect(r"Orvane v1\.1\.0\.")
+        listener.expect(r"Lancer push button\.")
+        listener.expect(re.escape(result.group(0)[:-len("1.")] + "2."))
+
+        # Quit with a new record, through the name dialog.
+        for line in ("Gains - Meilleur Score - A propos push button.", "Mise scroll bar 2.", "Quitter push button."):
+            press(display, "Tab")
+            listener.expect(re.escape(line))
+        press(display, "space")
+        listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
+                                  f"Meilleur score : {bank} € Votre nom :"), 15)
+        listener.expect(r"Votre nom text\.")
+        xdotool(display, "type", "--delay", "50", NAME)
+        press(display, "Tab")
+        listener.expect(r"OK push button\.")
+        press(display, "space")
+        listener.expect(r"alert Bravo ! - Meilleur score !", 15)
+        listener.expect(re.escape(f"Bravo ! - Vous quittez avec {bank} Euros."))
+        listener.expect(r"OK push button\.")
+        # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
+        # accessibility bridge holds each key event until the registry answers, and a release still
+        # held when the program ends is never freed.)
+        xdotool(display, "keydown", "Return")
+        wait_for("the game ending", SAY_SECONDS, lambda: game.poll() is not None)
+        xdotool(display, "keyup", "Return")
+        if game.returncode != 0:
+            raise Failure(f"the game ended with {game.returncode}: {tail(os.path.join(work, 'game.log'))}")
+        with open(os.path.join(work, "config", "Orvane", "Orvane.conf")) as settings:
+            stored = settings.read()
+        for line in (f"HautScore={bank}", f"NomScore={NAME}"):
+            if line not in stored.splitlines():
+                raise Failure(f"the record file lacks {line!r}: {stored!r}")
+        print(f"stored: {stored.split()}")
+    finally:
+        end(listener.orca)
+        for process in reversed(processes):
+            end(process)
+        listener.close()
+        print("Orca said:")
+        with listener.lock:
+            for line in listener.heard:
+                print(f"  {line}")
+
+
+def store_low_record(work):
+    """A record of -1 in the game's settings file: any bank beats it."""
+    folder = os.path.join(work, "config", "Orvane")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Orvane.conf"), "w") as settings:
+        settings.write("[Settings]\nHautScore=-1\nNomScore=Personne\n")
+
+
+def check(program, work):
+    store_low_record(work)
+    display, display_name = start_display(work)
+    try:
+        play(program, display_name, work)
+    finally:
+        end(display)
+
+
+if __name__ == "__main__":
+    run_check(__file__, check, 150, NEEDED)
