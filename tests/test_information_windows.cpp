@@ -511,9 +511,12 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     QWidget* ok = form->findChild<QWidget*>("Command1");
     QCOMPARE(QApplication::focusWidget(), ok);
 
+    // Every control as it looks without the focus, OK included, which has it at first.
     std::map<QWidget*, QImage> unfocused;
+    ok->clearFocus();
     for (QWidget* control : form->findChildren<QWidget*>())
         unfocused[control] = shown(control);
+    ok->setFocus(Qt::OtherFocusReason);
 
     QStringList said;
     do {
