@@ -15,22 +15,22 @@ constexpr const char* kNoDisplay =
 
 // What the toolkit says while it connects, held back: shown as it was when the connection
 // succeeds, replaced by our one line when it fails.
-std::vector<std::string>& HeldMessages()
+std::vector<std::string>& heldMessages()
 {
     static std::vector<std::string> messages;
     return messages;
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         std::fputs(kNoDisplay, stderr);
         _exit(EXIT_FAILURE);
     }
-    HeldMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
+    heldMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
 }
 
-bool DesktopNamed()
+bool desktopNamed()
 {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
@@ -42,17 +42,17 @@ bool DesktopNamed()
 
 } // namespace
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
 {
-    if (!DesktopNamed()) {
+    if (!desktopNamed()) {
         std::fputs(kNoDisplay, stderr);
         return nullptr;
     }
-    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    for (const std::string& message : HeldMessages())
+    for (const std::string& message : heldMessages())
         std::fprintf(stderr, "%s\n", message.c_str());
-    HeldMessages().clear();
+    heldMessages().clear();
     return application;
 }

@@ -9,13 +9,13 @@
 #include "services/Services.h"
 #include "services/WaveLoader.h"
 #include "ui/Design.h"
-#include "ui/frmBandit.h"
+#include "ui/MainWindow.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
-    const auto application = OpenDisplay(argc, argv);
+    const auto application = openDisplay(argc, argv);
     if (!application)
         return 1;
     // The desktop entry and the installed icon share this name; the compiled-in picture stands
@@ -29,17 +29,17 @@ int main(int argc, char** argv)
     ClockRandomSource random;
     SdlClipPlayer speaker;
     DesktopLinkOpener links;
-    const auto programFolder = ProgramFolder();
+    const auto programFolder = findProgramFolder();
     Services services{speaker, random, store, record, links,
-                      [&programFolder](const std::string& file) { return LoadWave(programFolder, file); }};
+                      [&programFolder](const std::string& file) { return loadWave(programFolder, file); }};
 
-    frmBandit window(services);
-    design::CentreOver(&window, nullptr);
+    MainWindow window(services);
+    design::centreOver(&window, nullptr);
     // The desktop frames the window as it shows: centred again then, its frame counted.
-    new AfterFirstFrame(window, [&window] { design::CentreOver(&window, nullptr); });
+    new AfterFirstFrame(window, [&window] { design::centreOver(&window, nullptr); });
     // The sound device opens once the window is on screen: loading SDL and reaching the sound
     // server then leave its first frame alone. A click before that plays silently.
-    new AfterFirstFrame(window, [&speaker] { speaker.OpenInBackground(); });
+    new AfterFirstFrame(window, [&speaker] { speaker.openInBackground(); });
     window.show();
     return QApplication::exec();
 }

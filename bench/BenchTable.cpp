@@ -7,7 +7,7 @@ namespace bench {
 
 namespace {
 
-std::string Figure(double value, const std::string& unit)
+std::string figure(double value, const std::string& unit)
 {
     char text[64];
     std::snprintf(text, sizeof text, value >= 100 || value == double(long(value)) ? "%.0f" : "%.2f",
@@ -17,7 +17,7 @@ std::string Figure(double value, const std::string& unit)
 
 } // namespace
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     if (values.empty())
         return 0;
@@ -26,22 +26,22 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintRatioRow(const std::string& measure, double value, double reference,
+void printRatioRow(const std::string& measure, double value, double reference,
                    const std::string& unit, double most)
 {
     const double ratio = value / reference;
     std::printf(ratio < 0.001 ? "| %s | %s | %s | %.1e | ≤ %g× | %s |\n" : "| %s | %s | %s | %.3f | ≤ %g× | %s |\n",
-                measure.c_str(), Figure(value, unit).c_str(), Figure(reference, unit).c_str(), ratio,
+                measure.c_str(), figure(value, unit).c_str(), figure(reference, unit).c_str(), ratio,
                 most, ratio <= most ? "yes" : "no");
     std::fflush(stdout);
 }
 
-void PrintCountRow(const std::string& measure, double value, double reference,
+void printCountRow(const std::string& measure, double value, double reference,
                    const std::string& unit, double most)
 {
     std::printf("| %s | %s | %s | – | ≤ %s | %s |\n", measure.c_str(),
-                Figure(value, unit).c_str(), Figure(reference, unit).c_str(),
-                Figure(most, unit).c_str(), value <= most ? "yes" : "no");
+                figure(value, unit).c_str(), figure(reference, unit).c_str(),
+                figure(most, unit).c_str(), value <= most ? "yes" : "no");
     std::fflush(stdout);
 }
 

@@ -7,15 +7,15 @@
 // | measure | value | reference | ratio | target | met |
 namespace bench {
 
-double Median(std::vector<double> values);
+double median(std::vector<double> values);
 
 // A value against a reference measured in the same run; met when value / reference <= most.
-void PrintRatioRow(const std::string& measure, double value, double reference,
+void printRatioRow(const std::string& measure, double value, double reference,
                    const std::string& unit, double most);
 
 // A count that should stay at or under a bound whatever the reference shows, such as the
 // timer events of an idle program; the reference count is printed for comparison only.
-void PrintCountRow(const std::string& measure, double value, double reference,
+void printCountRow(const std::string& measure, double value, double reference,
                    const std::string& unit, double most);
 
 } // namespace bench

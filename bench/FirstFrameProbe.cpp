@@ -19,7 +19,7 @@
 
 namespace {
 
-long PeakResidentKilobytes()
+long peakResidentKilobytes()
 {
     std::ifstream status("/proc/self/status");
     for (std::string field; status >> field;) {
@@ -44,7 +44,7 @@ protected:
             && static_cast<QWidget*>(watched)->isWindow()) {
             painted_ = true;
             // Queued behind the painting of the children and the flush of the whole frame.
-            QMetaObject::invokeMethod(this, [this] { ReportFrame(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { reportFrame(); }, Qt::QueuedConnection);
         } else if (idle_ && event->type() != QEvent::SockAct) {
             ++events_;
             if (event->type() == QEvent::Timer)
@@ -54,9 +54,9 @@ protected:
     }
 
 private:
-    void ReportFrame()
+    void reportFrame()
     {
-        std::printf("frame %lld\n", MonotonicNanoseconds());
+        std::printf("frame %lld\n", monotonicNanoseconds());
         std::fflush(stdout);
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(input, &QSocketNotifier::activated, this, [this, input] {
@@ -67,7 +67,7 @@ private:
             }
             input->setEnabled(false);
             idle_ = false;
-            std::printf("idle %d %d %ld\n", timers_, events_, PeakResidentKilobytes());
+            std::printf("idle %d %d %ld\n", timers_, events_, peakResidentKilobytes());
             std::fflush(stdout);
             QCoreApplication::quit();
         });
@@ -80,11 +80,11 @@ private:
     int events_ = 0;
 };
 
-void InstallProbe()
+void installProbe()
 {
     QCoreApplication::instance()->installEventFilter(new FirstFrameProbe(QCoreApplication::instance()));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

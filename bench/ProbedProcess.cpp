@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes)
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& changes)
 {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -53,7 +53,7 @@ ProbedProcess::ProbedProcess(const std::filesystem::path& program,
     // What the programs say on the way (no sound device, fonts) would drown the table.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
-    std::vector<std::string> variables = MergedEnvironment(environment);
+    std::vector<std::string> variables = mergedEnvironment(environment);
     std::vector<char*> envp;
     for (std::string& variable : variables)
         envp.push_back(variable.data());
@@ -61,7 +61,7 @@ ProbedProcess::ProbedProcess(const std::filesystem::path& program,
     std::string path = program.string();
     char* argv[] = {path.data(), nullptr};
 
-    spawnedAt_ = MonotonicNanoseconds();
+    spawnedAt_ = monotonicNanoseconds();
     const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
@@ -86,7 +86,7 @@ ProbedProcess::~ProbedProcess()
         std::fclose(output_);
 }
 
-std::string ProbedProcess::ReadLine()
+std::string ProbedProcess::readLine()
 {
     char line[256];
     if (!std::fgets(line, sizeof line, output_))
@@ -94,9 +94,9 @@ std::string ProbedProcess::ReadLine()
     return line;
 }
 
-double ProbedProcess::AwaitFirstFrame()
+double ProbedProcess::awaitFirstFrame()
 {
-    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+    for (std::string line = readLine(); !line.empty(); line = readLine()) {
         long long at = 0;
         if (std::sscanf(line.c_str(), "frame %lld", &at) == 1)
             return double(at - spawnedAt_) / 1e6;
@@ -104,7 +104,7 @@ double ProbedProcess::AwaitFirstFrame()
     throw std::runtime_error("the program ended before its first frame");
 }
 
-ProbedProcess::ThreadWakeups ProbedProcess::Wakeups() const
+ProbedProcess::ThreadWakeups ProbedProcess::wakeups() const
 {
     ThreadWakeups wakeups;
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
@@ -125,18 +125,18 @@ ProbedProcess::ThreadWakeups ProbedProcess::Wakeups() const
     return wakeups;
 }
 
-void ProbedProcess::StartCounting()
+void ProbedProcess::startCounting()
 {
     if (write(input_, "\n", 1) != 1)
         throw std::runtime_error("the program no longer reads its input");
 }
 
-ProbedProcess::Idle ProbedProcess::Finish()
+ProbedProcess::Idle ProbedProcess::finish()
 {
     close(input_);
     input_ = -1;
     Idle idle;
-    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+    for (std::string line = readLine(); !line.empty(); line = readLine()) {
         if (std::sscanf(line.c_str(), "idle %d %d %lf", &idle.timers, &idle.events,
                         &idle.peakKilobytes) == 3)
             break;

@@ -16,7 +16,7 @@ class ProbedProcess
 public:
     struct Idle
     {
-        int timers = -1; // timer events, and all events, since StartCounting()
+        int timers = -1; // timer events, and all events, since startCounting()
         int events = -1;
         double peakKilobytes = 0; // at the end: whatever was opened after the first frame counts
     };
@@ -31,15 +31,15 @@ public:
 
     // Blocks until the program reports its first frame and returns the milliseconds from just
     // before the spawn; throws when the program ends without one.
-    double AwaitFirstFrame();
-    ThreadWakeups Wakeups() const;
+    double awaitFirstFrame();
+    ThreadWakeups wakeups() const;
     // From now on the program counts its events afresh.
-    void StartCounting();
+    void startCounting();
     // Closes the program's standard input, which makes it report and quit, and waits for it.
-    Idle Finish();
+    Idle finish();
 
 private:
-    std::string ReadLine();
+    std::string readLine();
 
     pid_t pid_ = -1;
     int input_ = -1;

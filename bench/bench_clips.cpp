@@ -24,13 +24,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-double MedianOf(std::vector<double> values)
+double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-double MillisecondsOf(const std::function<void()>& work)
+double millisecondsOf(const std::function<void()>& work)
 {
     const auto start = Clock::now();
     work();
@@ -38,7 +38,7 @@ double MillisecondsOf(const std::function<void()>& work)
 }
 
 // The sound's own length, as SDL reads the clip's header.
-double ClipMilliseconds(const Clip& clip)
+double clipMilliseconds(const Clip& clip)
 {
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
@@ -51,7 +51,7 @@ double ClipMilliseconds(const Clip& clip)
     return 1000.0 * length / frameBytes / spec.freq;
 }
 
-void PrintLine(const char* measure, double value, double reference, const char* unit,
+void printLine(const char* measure, double value, double reference, const char* unit,
                double targetRatio)
 {
     const double ratio = value / reference;
@@ -60,38 +60,38 @@ void PrintLine(const char* measure, double value, double reference, const char* 
                 targetRatio);
 }
 
-void WaitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
+void waitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
 {
-    const double length = ClipMilliseconds(clip);
+    const double length = clipMilliseconds(clip);
     std::vector<double> held;
     for (int run = 0; run < 10; ++run)
-        held.push_back(MillisecondsOf([&] { player.Play(clip, PlayMode::Wait); }));
-    const double median = MedianOf(held);
-    PrintLine("waiting-play overrun", median, length, "ms", 1.10);
+        held.push_back(millisecondsOf([&] { player.play(clip, PlayMode::Wait); }));
+    const double median = medianOf(held);
+    printLine("waiting-play overrun", median, length, "ms", 1.10);
     std::printf("%-22s %+10.2f ms past the clip's end\n", "", median - length);
 }
 
 // From idle, each play comes once the one before has been heard and the device sleeps; else
 // each stops the one before, still playing.
-void PlayLatency(SdlClipPlayer& player, const Clip& clip, bool fromIdle)
+void playLatency(SdlClipPlayer& player, const Clip& clip, bool fromIdle)
 {
     std::vector<double> delays;
     for (int run = 0; run < 20; ++run) {
         if (fromIdle) {
-            player.Play(clip, PlayMode::Wait);
+            player.play(clip, PlayMode::Wait);
             // Past the buffer of silence the device gets behind a sound before it sleeps.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         const auto called = Clock::now();
-        player.Play(clip, PlayMode::Async);
+        player.play(clip, PlayMode::Async);
         // Uneven pauses, so that the plays fall at every point of the device's buffer cycle.
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + 3 * run));
-        delays.push_back(Milliseconds(player.FirstSampleTime() - called).count());
+        delays.push_back(Milliseconds(player.firstSampleTime() - called).count());
     }
-    PrintLine(fromIdle ? "play latency from idle" : "play latency", MedianOf(delays), 20.0, "ms", 1.0);
+    printLine(fromIdle ? "play latency from idle" : "play latency", medianOf(delays), 20.0, "ms", 1.0);
 }
 
-void LoadThroughput()
+void loadThroughput()
 {
     const auto folder = std::filesystem::temp_directory_path();
     const std::string file = "orvane-bench-" + std::to_string(::getpid()) + ".wav";
@@ -106,8 +106,8 @@ void LoadThroughput()
     std::vector<double> plainReads;
     std::size_t loaded = 0;
     for (int run = 0; run < 5; ++run) {
-        loads.push_back(MillisecondsOf([&] { loaded = LoadWave(folder, file).size(); }));
-        plainReads.push_back(MillisecondsOf([&] {
+        loads.push_back(millisecondsOf([&] { loaded = loadWave(folder, file).size(); }));
+        plainReads.push_back(millisecondsOf([&] {
             std::ifstream in(path, std::ios::binary);
             std::string bytes(std::filesystem::file_size(path), '\0');
             in.read(bytes.data(), std::streamsize(bytes.size()));
@@ -115,10 +115,10 @@ void LoadThroughput()
     }
     std::filesystem::remove(path);
     if (loaded == 0) {
-        std::printf("%-22s the 10 MB file could not be read\n", "LoadWave 10 MB");
+        std::printf("%-22s the 10 MB file could not be read\n", "loadWave 10 MB");
         return;
     }
-    PrintLine("LoadWave 10 MB", MedianOf(loads), MedianOf(plainReads), "ms", 2.0);
+    printLine("loadWave 10 MB", medianOf(loads), medianOf(plainReads), "ms", 2.0);
 }
 
 } // namespace
@@ -129,16 +129,16 @@ int main()
     std::printf("%-22s %14s %14s %7s\n", "measure", "median", "reference", "ratio");
 
     SdlClipPlayer player;
-    const Clip coin = LoadWave(ProgramFolder(), "coin.wav");
-    const Clip spin = LoadWave(ProgramFolder(), "spin.wav");
-    if (!player.Open())
+    const Clip coin = loadWave(findProgramFolder(), "coin.wav");
+    const Clip spin = loadWave(findProgramFolder(), "spin.wav");
+    if (!player.open())
         std::printf("no sound device: no play timed\n");
     else if (coin.empty() || spin.empty())
         std::printf("coin.wav and spin.wav are not beside the program: no play timed\n");
     else {
-        WaitingPlayOverrun(player, coin);
-        PlayLatency(player, spin, false);
-        PlayLatency(player, coin, true);
+        waitingPlayOverrun(player, coin);
+        playLatency(player, spin, false);
+        playLatency(player, coin, true);
     }
-    LoadThroughput();
+    loadThroughput();
 }

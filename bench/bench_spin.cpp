@@ -1,5 +1,5 @@
 // CPU time of the reels' animation on the real main window, painting included, against the
-// time the game gives it: a tick of timSpin every 100 ms, and a whole spin of 4.5 s. The bench
+// time the game gives it: an animation tick every 100 ms, and a whole spin of 4.5 s. The bench
 // calls the handlers itself, with a clip player that only records, so that no wait is real.
 #include "BenchTable.h"
 #include "services/BestScoreRecord.h"
@@ -8,7 +8,7 @@
 #include "support/MemorySettingsStore.h"
 #include "support/RecordingClipPlayer.h"
 #include "support/RecordingLinkOpener.h"
-#include "ui/frmBandit.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 
@@ -20,11 +20,11 @@
 namespace {
 
 constexpr int kSpins = 20;
-constexpr int kTicksPerStop = 15; // timSpin every 100 ms, timStop every 1500 ms
+constexpr int kTicksPerStop = 15; // the spin timer ticks every 100 ms, the stop timer every 1500 ms
 constexpr int kStops = 3;
 constexpr double kTickMilliseconds = 100;
 
-double CpuMilliseconds(const std::function<void()>& work)
+double cpuMilliseconds(const std::function<void()>& work)
 {
     const auto now = [] {
         timespec time{};
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     RecordingLinkOpener links(log);
     Services services{player, random, store, record, links,
                       [](const std::string& file) { return file; }};
-    frmBandit window(services);
+    MainWindow window(services);
     window.show();
     QCoreApplication::processEvents();
     SlotMachine& machine = window.machine();
@@ -59,16 +59,16 @@ int main(int argc, char** argv)
     std::vector<double> spins;
     // The first spin only warms up: glyphs and pictures are drawn for the first time.
     for (int spin = 0; spin <= kSpins; ++spin) {
-        double spent = CpuMilliseconds([&] { machine.cmdSpin_Click(); });
-        window.StopTimers(); // the bench, not the clock, drives the handlers
+        double spent = cpuMilliseconds([&] { machine.pullLever(); });
+        window.stopTimers(); // the bench, not the clock, drives the handlers
         for (int stop = 0; stop < kStops; ++stop) {
             for (int tick = 0; tick < kTicksPerStop; ++tick) {
-                const double tickSpent = CpuMilliseconds([&] { machine.timSpin_Timer(); });
+                const double tickSpent = cpuMilliseconds([&] { machine.spinTick(); });
                 spent += tickSpent;
                 if (spin > 0)
                     ticks.push_back(tickSpent);
             }
-            spent += CpuMilliseconds([&] { machine.timStop_Timer(); });
+            spent += cpuMilliseconds([&] { machine.stopNextReel(); });
         }
         log.clear();
         if (spin > 0)
@@ -76,8 +76,8 @@ int main(int argc, char** argv)
     }
 
     const std::string platform = QGuiApplication::platformName().toStdString();
-    bench::PrintRatioRow("CPU of one timSpin tick with its repaint, " + platform,
-                         bench::Median(ticks), kTickMilliseconds, "ms", 0.01);
-    bench::PrintRatioRow("CPU of a whole spin (1 pull, 45 ticks, 3 stops), " + platform,
-                         bench::Median(spins), kStops * kTicksPerStop * kTickMilliseconds, "ms", 0.01);
+    bench::printRatioRow("CPU of one animation tick with its repaint, " + platform,
+                         bench::median(ticks), kTickMilliseconds, "ms", 0.01);
+    bench::printRatioRow("CPU of a whole spin (1 pull, 45 ticks, 3 stops), " + platform,
+                         bench::median(spins), kStops * kTicksPerStop * kTickMilliseconds, "ms", 0.01);
 }

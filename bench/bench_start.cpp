@@ -16,7 +16,7 @@
 
 namespace {
 
-using bench::Median;
+using bench::median;
 
 // How the game's sound is set up: the default driver is what a player gets.
 struct Sound
@@ -38,18 +38,18 @@ struct Contender
     std::vector<double> milliseconds;
 };
 
-std::vector<std::string> Environment(const std::string& platform, const std::string& sound)
+std::vector<std::string> probeEnvironment(const std::string& platform, const std::string& sound)
 {
     return {"QT_QPA_PLATFORM=" + platform, "SDL_AUDIODRIVER=" + sound};
 }
 
-void TimeStartUps(std::vector<Contender>& contenders, int rounds)
+void timeStartUps(std::vector<Contender>& contenders, int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         for (Contender& contender : contenders) {
             ProbedProcess process(contender.program, contender.environment);
-            contender.milliseconds.push_back(process.AwaitFirstFrame());
-            process.Finish();
+            contender.milliseconds.push_back(process.awaitFirstFrame());
+            process.finish();
         }
     }
 }
@@ -62,25 +62,25 @@ struct Idle
 
 // Leaves the program a second to finish starting after its first frame, then counts over the
 // window. The wake-up that starts the count is over before the first reading.
-Idle WatchIdle(const Contender& contender, std::chrono::seconds window)
+Idle watchIdle(const Contender& contender, std::chrono::seconds window)
 {
     ProbedProcess process(contender.program, contender.environment);
-    process.AwaitFirstFrame();
+    process.awaitFirstFrame();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    process.StartCounting();
+    process.startCounting();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto before = process.Wakeups();
+    const auto before = process.wakeups();
     std::this_thread::sleep_for(window);
-    Idle idle{{}, process.Wakeups()};
+    Idle idle{{}, process.wakeups()};
     for (auto& [thread, count] : idle.wakeups) {
         const auto earlier = before.find(thread);
         count -= earlier == before.end() ? 0 : earlier->second;
     }
-    idle.events = process.Finish();
+    idle.events = process.finish();
     return idle;
 }
 
-long TotalWakeups(const Idle& idle)
+long totalWakeups(const Idle& idle)
 {
     long total = 0;
     for (const auto& [thread, count] : idle.wakeups)
@@ -88,45 +88,45 @@ long TotalWakeups(const Idle& idle)
     return total;
 }
 
-void PrintThreads(const std::string& program, const Idle& idle)
+void printThreads(const std::string& program, const Idle& idle)
 {
     for (const auto& [thread, count] : idle.wakeups)
         std::printf("| · %s thread %s | %ld | | | | |\n", program.c_str(), thread.c_str(), count);
     std::fflush(stdout);
 }
 
-void BenchPlatform(const std::string& platform, const std::filesystem::path& folder, int rounds)
+void benchPlatform(const std::string& platform, const std::filesystem::path& folder, int rounds)
 {
     std::vector<Contender> contenders{{"minimal window", folder / "minimal_window",
-                                       Environment(platform, "dummy"), {}}};
+                                       probeEnvironment(platform, "dummy"), {}}};
     for (const Sound& sound : kSounds)
         contenders.push_back(
-            {sound.label, folder / "orvane_probed", Environment(platform, sound.setting), {}});
-    TimeStartUps(contenders, rounds);
+            {sound.label, folder / "orvane_probed", probeEnvironment(platform, sound.setting), {}});
+    timeStartUps(contenders, rounds);
     const Contender& minimal = contenders[0];
     for (std::size_t i = 1; i < contenders.size(); ++i)
-        bench::PrintRatioRow("start-up to first frame, " + platform + ", " + contenders[i].label,
-                             Median(contenders[i].milliseconds), Median(minimal.milliseconds),
+        bench::printRatioRow("start-up to first frame, " + platform + ", " + contenders[i].label,
+                             median(contenders[i].milliseconds), median(minimal.milliseconds),
                              "ms", 1.5);
 
     const auto window = std::chrono::seconds(3);
-    const Idle minimalIdle = WatchIdle(minimal, window);
-    const Idle defaultIdle = WatchIdle(contenders[1], window);
+    const Idle minimalIdle = watchIdle(minimal, window);
+    const Idle defaultIdle = watchIdle(contenders[1], window);
     // The dummy driver runs an audio thread as a real device does: the idle cost a player sees.
-    const Idle dummyIdle = WatchIdle(contenders[2], window);
+    const Idle dummyIdle = watchIdle(contenders[2], window);
     for (const Idle* idle : {&defaultIdle, &dummyIdle})
-        bench::PrintRatioRow("peak memory (VmHWM) after 4 s idle, " + platform + ", "
+        bench::printRatioRow("peak memory (VmHWM) after 4 s idle, " + platform + ", "
                                  + (idle == &defaultIdle ? contenders[1] : contenders[2]).label,
                              idle->events.peakKilobytes / 1024,
                              minimalIdle.events.peakKilobytes / 1024, "MiB", 1.3);
-    bench::PrintCountRow("timer events in 3 s idle, " + platform,
+    bench::printCountRow("timer events in 3 s idle, " + platform,
                          dummyIdle.events.timers, minimalIdle.events.timers, "", 0);
-    bench::PrintCountRow("events in 3 s idle, " + platform,
+    bench::printCountRow("events in 3 s idle, " + platform,
                          dummyIdle.events.events, minimalIdle.events.events, "", 0);
-    bench::PrintCountRow("wake-ups in 3 s idle, " + platform + ", all threads",
-                         double(TotalWakeups(dummyIdle)), double(TotalWakeups(minimalIdle)), "", 0);
-    PrintThreads("game", dummyIdle);
-    PrintThreads("minimal window", minimalIdle);
+    bench::printCountRow("wake-ups in 3 s idle, " + platform + ", all threads",
+                         double(totalWakeups(dummyIdle)), double(totalWakeups(minimalIdle)), "", 0);
+    printThreads("game", dummyIdle);
+    printThreads("minimal window", minimalIdle);
 }
 
 } // namespace
@@ -136,11 +136,11 @@ int main(int argc, char** argv)
     // A program that dies is reported as such, not by the signal of a write to its input.
     std::signal(SIGPIPE, SIG_IGN);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
-    const auto folder = ProgramFolder();
-    BenchPlatform("offscreen", folder, rounds);
+    const auto folder = findProgramFolder();
+    benchPlatform("offscreen", folder, rounds);
     const char* display = std::getenv("DISPLAY");
     if (display && *display)
-        BenchPlatform("xcb", folder, rounds);
+        benchPlatform("xcb", folder, rounds);
     else
         std::printf("| start-up on xcb | not run: no DISPLAY | | | | |\n");
 }

@@ -5,7 +5,7 @@
 
 // Ends the run on a broken expectation: libFuzzer keeps the input that broke it, and the replay
 // of a corpus fails.
-inline void FuzzCheck(bool holds, const char* expectation)
+inline void fuzzCheck(bool holds, const char* expectation)
 {
     if (holds)
         return;

@@ -21,10 +21,10 @@ namespace {
 constexpr std::size_t kBlock = 1024;
 constexpr char kFiller = ' ';
 
-// The clip LoadWave promises for a file, worked out byte by byte: the file up to a whole number
+// The clip loadWave promises for a file, worked out byte by byte: the file up to a whole number
 // of blocks, each byte behind its end taken from the block before (a space in the first block),
 // less the spaces at either end.
-Clip ExpectedClip(std::string file)
+Clip expectedClip(std::string file)
 {
     const std::size_t whole = (file.size() + kBlock - 1) / kBlock * kBlock;
     for (std::size_t i = file.size(); i < whole; ++i)
@@ -35,28 +35,28 @@ Clip ExpectedClip(std::string file)
     return file.substr(first, file.find_last_not_of(kFiller) - first + 1);
 }
 
-const std::filesystem::path& ProgramFolder()
+const std::filesystem::path& findProgramFolder()
 {
     static const QTemporaryDir folder;
     static const std::filesystem::path path = folder.path().toStdString();
-    FuzzCheck(folder.isValid(), "a temporary program folder can be made");
+    fuzzCheck(folder.isValid(), "a temporary program folder can be made");
     return path;
 }
 
 // Opening a player starts SDL's audio subsystem unless it is already up; kept up for the whole
 // run, it makes a player per input cheap.
-void KeepAudioUp()
+void keepAudioUp()
 {
     static const bool up = [] {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }();
-    FuzzCheck(up, "SDL's audio subsystem starts");
+    fuzzCheck(up, "SDL's audio subsystem starts");
 }
 
 // A player keeps every clip it has decoded, and opening one takes tens of milliseconds: a new
 // player every few inputs holds the memory of the run down at little cost.
-SdlClipPlayer& Player()
+SdlClipPlayer& sharedPlayer()
 {
     constexpr int kInputsPerPlayer = 32;
     static std::unique_ptr<SdlClipPlayer> player;
@@ -64,7 +64,7 @@ SdlClipPlayer& Player()
     if (inputs++ % kInputsPerPlayer == 0) {
         player.reset(); // one device at a time
         player = std::make_unique<SdlClipPlayer>();
-        FuzzCheck(player->Open(), "the dummy sound device opens");
+        fuzzCheck(player->open(), "the dummy sound device opens");
     }
     return *player;
 }
@@ -73,17 +73,17 @@ SdlClipPlayer& Player()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    KeepAudioUp();
+    keepAudioUp();
     const std::string file(reinterpret_cast<const char*>(data), size);
-    std::ofstream(ProgramFolder() / "clip.wav", std::ios::binary | std::ios::trunc)
+    std::ofstream(findProgramFolder() / "clip.wav", std::ios::binary | std::ios::trunc)
         .write(file.data(), static_cast<std::streamsize>(file.size()));
 
-    const Clip clip = LoadWave(ProgramFolder(), "clip.wav");
-    FuzzCheck(clip == ExpectedClip(file),
+    const Clip clip = loadWave(findProgramFolder(), "clip.wav");
+    fuzzCheck(clip == expectedClip(file),
               "the clip holds the file's whole blocks less the spaces around them");
 
-    SdlClipPlayer& player = Player();
-    player.Play(clip, PlayMode::Async);
-    player.Play(Clip(), PlayMode::Async); // a play of nothing stops the sound
+    SdlClipPlayer& player = sharedPlayer();
+    player.play(clip, PlayMode::Async);
+    player.play(Clip(), PlayMode::Async); // a play of nothing stops the sound
     return 0;
 }

@@ -10,16 +10,16 @@
 
 namespace {
 
-bool IsNegativeZero(double value)
+bool isNegativeZero(double value)
 {
     return value == 0 && std::signbit(value);
 }
 
 // Written the game's ways and read again, a number comes back unchanged.
-void CheckForms(double value)
+void checkForms(double value)
 {
-    FuzzCheck(NumberReading(PlainForm(value)) == value, "a number stored reads back the same");
-    FuzzCheck(NumberReading(SpacedForm(value)) == value, "a number shown reads back the same");
+    fuzzCheck(readNumber(plainForm(value)) == value, "a number stored reads back the same");
+    fuzzCheck(readNumber(spacedForm(value)) == value, "a number shown reads back the same");
 }
 
 } // namespace
@@ -27,10 +27,10 @@ void CheckForms(double value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double reading = NumberReading(text);
-    FuzzCheck(std::isfinite(reading), "a reading is finite");
-    FuzzCheck(!IsNegativeZero(reading), "a reading is never -0");
-    CheckForms(reading);
+    const double reading = readNumber(text);
+    fuzzCheck(std::isfinite(reading), "a reading is finite");
+    fuzzCheck(!isNegativeZero(reading), "a reading is never -0");
+    checkForms(reading);
 
     // A whole number of any magnitude, from the input's first eight bytes.
     if (size >= sizeof(double)) {
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&bits, data, sizeof bits);
         if (std::isfinite(bits)) {
             const double whole = std::trunc(bits);
-            CheckForms(whole);
-            FuzzCheck(NumberReading(WholeForm(whole)) == whole,
+            checkForms(whole);
+            fuzzCheck(readNumber(wholeForm(whole)) == whole,
                       "a whole number shown rounded reads back the same");
         }
     }

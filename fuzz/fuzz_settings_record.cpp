@@ -26,7 +26,7 @@ namespace {
 constexpr int kLongestName = 30; // as the name dialog takes it
 
 // A bank to beat the record with: a whole number of euros drawn from the input.
-double NewBank(std::string_view input)
+double newBank(std::string_view input)
 {
     std::uint64_t hash = 14695981039346656037u;
     for (char c : input)
@@ -35,7 +35,7 @@ double NewBank(std::string_view input)
 }
 
 // The name typed for it: the input's last line, as the name box holds text.
-std::string TypedName(std::string_view input)
+std::string typedName(std::string_view input)
 {
     const std::size_t lastBreak = input.find_last_of('\n');
     const std::string_view line =
@@ -44,50 +44,50 @@ std::string TypedName(std::string_view input)
 }
 
 // One configuration folder for the whole run, so that Qt's caches do not grow with every input.
-void UseConfigurationFolder()
+void useConfigurationFolder()
 {
     static const QTemporaryDir folder;
-    FuzzCheck(folder.isValid(), "a temporary configuration folder can be made");
+    fuzzCheck(folder.isValid(), "a temporary configuration folder can be made");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
 }
 
 // The settings folder holds just the file with these bytes. QSettings keeps what it parsed of a
 // file for as long as the file's size and time stamp stay the same: each file gets a time stamp
 // of its own, long past, that no write of the game can give.
-void WriteFile(QFile& file, std::string_view bytes)
+void writeFile(QFile& file, std::string_view bytes)
 {
-    FuzzCheck(file.open(QIODevice::WriteOnly), "a file of the settings folder can be written");
+    fuzzCheck(file.open(QIODevice::WriteOnly), "a file of the settings folder can be written");
     file.write(bytes.data(), qint64(bytes.size()));
 }
 
-void WriteSettingsFile(const QString& path, std::string_view bytes)
+void writeSettingsFile(const QString& path, std::string_view bytes)
 {
     static qint64 written = 0;
     const QDir folder = QFileInfo(path).dir();
-    FuzzCheck(QDir(folder).removeRecursively() && folder.mkpath(QStringLiteral(".")),
+    fuzzCheck(QDir(folder).removeRecursively() && folder.mkpath(QStringLiteral(".")),
               "the settings folder can be emptied");
     QFile file(path);
-    WriteFile(file, bytes);
+    writeFile(file, bytes);
     file.setFileTime(QDateTime::fromSecsSinceEpoch(++written), QFileDevice::FileModificationTime);
 }
 
-QByteArray FileBytes(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-std::string_view View(const QByteArray& bytes)
+std::string_view view(const QByteArray& bytes)
 {
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
 // The input as damage in front of an intact record: the record reads as written.
-void CheckDamageBeforeRecord(std::string_view input)
+void checkDamageBeforeRecord(std::string_view input)
 {
     const std::string file = std::string(input) + "\n[Settings]\nHautScore=9000\nNomScore=Alice\n";
-    const IniReading reading = ReadIni(file, "Settings", {"HautScore", "NomScore"});
-    FuzzCheck(reading.texts == std::vector<std::string>{"9000", "Alice"},
+    const IniReading reading = readIni(file, "Settings", {"HautScore", "NomScore"});
+    fuzzCheck(reading.texts == std::vector<std::string>{"9000", "Alice"},
               "a damaged line before a record never hides it");
 }
 
@@ -96,46 +96,46 @@ void CheckDamageBeforeRecord(std::string_view input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    CheckDamageBeforeRecord(input);
-    UseConfigurationFolder();
+    checkDamageBeforeRecord(input);
+    useConfigurationFolder();
     QtSettingsStore store;
-    const QString path = store.FileName();
-    WriteSettingsFile(path, input);
+    const QString path = store.fileName();
+    writeSettingsFile(path, input);
 
-    const bool damaged = ReadIni(input, {}, {}).damaged;
+    const bool damaged = readIni(input, {}, {}).damaged;
     if (!damaged) {
         const QSettings library(path, QSettings::IniFormat);
         library.allKeys(); // every section is parsed
-        FuzzCheck(library.status() == QSettings::NoError,
+        fuzzCheck(library.status() == QSettings::NoError,
                   "a file the reader takes for whole is one QSettings reads whole");
     }
 
     BestScoreRecord old;
-    old.Load(store);
-    FuzzCheck(std::isfinite(old.BestScore), "the score read is finite");
-    FuzzCheck(!(old.BestScore == 0 && std::signbit(old.BestScore)), "the score read is never -0");
-    FuzzCheck(old.BestScore == NumberReading(old.BestScoreText), "the score read is the text read");
+    old.load(store);
+    fuzzCheck(std::isfinite(old.bestScore), "the score read is finite");
+    fuzzCheck(!(old.bestScore == 0 && std::signbit(old.bestScore)), "the score read is never -0");
+    fuzzCheck(old.bestScore == readNumber(old.bestScoreText), "the score read is the text read");
 
     QFile earlierCopy(path + QStringLiteral(".damaged"));
-    WriteFile(earlierCopy, "an earlier copy");
+    writeFile(earlierCopy, "an earlier copy");
     earlierCopy.close();
     BestScoreRecord next;
-    next.BestScore = NewBank(input);
-    next.BestName = TypedName(input);
+    next.bestScore = newBank(input);
+    next.bestName = typedName(input);
     try {
-        next.Save(store);
+        next.save(store);
     } catch (const SettingsWriteError&) {
-        FuzzCheck(false, "a new record is written over whatever the file held");
+        fuzzCheck(false, "a new record is written over whatever the file held");
     }
-    FuzzCheck(FileBytes(earlierCopy.fileName()) == "an earlier copy", "an earlier copy is kept");
-    const QByteArray copy = FileBytes(earlierCopy.fileName() + QStringLiteral(".2"));
-    FuzzCheck(damaged ? View(copy) == input : copy == "(no file)",
+    fuzzCheck(fileBytes(earlierCopy.fileName()) == "an earlier copy", "an earlier copy is kept");
+    const QByteArray copy = fileBytes(earlierCopy.fileName() + QStringLiteral(".2"));
+    fuzzCheck(damaged ? view(copy) == input : copy == "(no file)",
               "a damaged file, and only a damaged one, is kept beside as it was");
-    FuzzCheck(!ReadIni(View(FileBytes(path)), {}, {}).damaged, "what the game writes reads whole");
+    fuzzCheck(!readIni(view(fileBytes(path)), {}, {}).damaged, "what the game writes reads whole");
     QtSettingsStore nextStart;
     BestScoreRecord read;
-    read.Load(nextStart);
-    FuzzCheck(read.BestScore == next.BestScore, "the new score reads back");
-    FuzzCheck(read.BestName == next.BestName, "the new name reads back");
+    read.load(nextStart);
+    fuzzCheck(read.bestScore == next.bestScore, "the new score reads back");
+    fuzzCheck(read.bestName == next.bestName, "the new name reads back");
     return 0;
 }

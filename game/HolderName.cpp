@@ -1,6 +1,6 @@
 #include "HolderName.h"
 
-std::string HolderName(const std::string& typed)
+std::string holderName(const std::string& typed)
 {
     return typed.empty() ? std::string("Anonyme") : typed;
 }

@@ -4,4 +4,4 @@
 
 // The name kept with a new best score: exactly what was typed, spaces included, or "Anonyme"
 // when nothing was.
-std::string HolderName(const std::string& typed);
+std::string holderName(const std::string& typed);

@@ -5,39 +5,39 @@
 #include <algorithm>
 #include <cmath>
 
-Symbol RandomSymbol(RandomSource& random)
+Symbol randomSymbol(RandomSource& random)
 {
-    const int drawn = static_cast<int>(random.Next() * kSymbolCount);
+    const int drawn = static_cast<int>(random.next() * kSymbolCount);
     return static_cast<Symbol>(std::clamp(drawn, 0, kSymbolCount - 1));
 }
 
 namespace {
 
 // Bar stands for any symbol in the second and third reels.
-bool Matches(Symbol reel, Symbol wanted)
+bool matches(Symbol reel, Symbol wanted)
 {
     return reel == wanted || reel == Bar;
 }
 
-int Multiplier(Symbol first, Symbol second, Symbol third)
+int multiplierFor(Symbol first, Symbol second, Symbol third)
 {
     switch (first) {
     case Cherry:
         // Cherry is the one symbol that pays without three in line; the third reel only
         // counts once the second has matched.
-        if (!Matches(second, Cherry))
+        if (!matches(second, Cherry))
             return 2;
-        return Matches(third, Cherry) ? 6 : 4;
+        return matches(third, Cherry) ? 6 : 4;
     case Lemon:
-        return Matches(second, Lemon) && Matches(third, Lemon) ? 8 : 0;
+        return matches(second, Lemon) && matches(third, Lemon) ? 8 : 0;
     case Orange:
-        return Matches(second, Orange) && Matches(third, Orange) ? 10 : 0;
+        return matches(second, Orange) && matches(third, Orange) ? 10 : 0;
     case Plum:
-        return Matches(second, Plum) && Matches(third, Plum) ? 20 : 0;
+        return matches(second, Plum) && matches(third, Plum) ? 20 : 0;
     case Bell:
-        return Matches(second, Bell) && Matches(third, Bell) ? 30 : 0;
+        return matches(second, Bell) && matches(third, Bell) ? 30 : 0;
     case Star:
-        return Matches(second, Star) && Matches(third, Star) ? 50 : 0;
+        return matches(second, Star) && matches(third, Star) ? 50 : 0;
     case Bar:
         return second == Bar && third == Bar ? 100 : 0;
     }
@@ -46,9 +46,9 @@ int Multiplier(Symbol first, Symbol second, Symbol third)
 
 } // namespace
 
-Evaluation EvaluateReels(Symbol first, Symbol second, Symbol third, double stake)
+Evaluation evaluateReels(Symbol first, Symbol second, Symbol third, double stake)
 {
-    const int multiplier = Multiplier(first, second, third);
+    const int multiplier = multiplierFor(first, second, third);
     if (multiplier == 0)
         return {};
     return {static_cast<std::int16_t>(std::lround(stake * multiplier)), multiplier == 100};

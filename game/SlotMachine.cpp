@@ -25,165 +25,160 @@ SlotMachine::SlotMachine(Cabinet& cabinet, ClipPlayer& player, RandomSource& ran
 {
 }
 
-void SlotMachine::Form_Load()
+void SlotMachine::start()
 {
-    record_.Load(store_);
-    random_.Randomize();
-    Banque = 100;
-    cabinet_.SetBestScoreLines("Meilleur score :" + SpacedForm(record_.BestScore) + kEuro,
-                               "Réalisé par : " + record_.BestName);
-    ShowBank();
-    Mise = 1;
-    cabinet_.SetStakeMaximum(kHighestStake);
-    // Decoration until the first pull: ReelSymbol stays as it is.
+    record_.load(store_);
+    random_.randomize();
+    bank_ = 100;
+    cabinet_.setBestScoreLines("Meilleur score :" + spacedForm(record_.bestScore) + kEuro,
+                               "Réalisé par : " + record_.bestName);
+    showBank();
+    stake_ = 1;
+    cabinet_.setStakeMaximum(kHighestStake);
+    // Decoration until the first pull: reelSymbols_ stays as it is.
     for (int reel = 0; reel <= kLastReel; ++reel)
-        cabinet_.ShowReel(reel, RandomSymbol(random_));
-    SndSpin = loadWave_("spin.wav");
-    SndUhoh = loadWave_("uhoh.wav");
-    SndTada = loadWave_("tada.wav");
-    SndJackpot = loadWave_("jackpot.wav");
-    SndCoin = loadWave_("coin.wav");
+        cabinet_.showReel(reel, randomSymbol(random_));
+    clips_.spin = loadWave_("spin.wav");
+    clips_.uhoh = loadWave_("uhoh.wav");
+    clips_.tada = loadWave_("tada.wav");
+    clips_.jackpot = loadWave_("jackpot.wav");
+    clips_.coin = loadWave_("coin.wav");
 }
 
-void SlotMachine::cmdSpin_Click()
+void SlotMachine::pullLever()
 {
-    cabinet_.SetSpinControlsEnabled(false);
-    if (!(Banque > 0)) {
-        Bankrupt();
+    cabinet_.setSpinControlsEnabled(false);
+    if (!(bank_ > 0)) {
+        goBankrupt();
         return;
     }
-    player_.Play(SndCoin, PlayMode::Wait);
-    Banque -= Mise;
-    ShowBank();
-    ReelToStop = 0;
-    ReelSpinning = {-1, -1, -1};
-    cabinet_.StartTimers();
+    player_.play(clips_.coin, PlayMode::Wait);
+    bank_ -= stake_;
+    showBank();
+    reelToStop_ = 0;
+    reelsSpinning_ = {-1, -1, -1};
+    cabinet_.startTimers();
 }
 
-void SlotMachine::timSpin_Timer()
+void SlotMachine::spinTick()
 {
-    player_.Play(SndSpin, PlayMode::Async);
-    cabinet_.SetFrameCaption("Ca roule ...");
+    player_.play(clips_.spin, PlayMode::Async);
+    cabinet_.setFrameCaption("Ca roule ...");
     for (int reel = 0; reel <= kLastReel; ++reel) {
-        if (ReelSpinning[reel] != 0)
-            cabinet_.ShowReel(reel, RandomSymbol(random_));
+        if (reelsSpinning_[reel] != 0)
+            cabinet_.showReel(reel, randomSymbol(random_));
     }
 }
 
-void SlotMachine::timStop_Timer()
+void SlotMachine::stopNextReel()
 {
-    JackpotWon = 0;
-    ReelSpinning[ReelToStop] = 0;
-    ReelSymbol[ReelToStop] = RandomSymbol(random_);
-    cabinet_.ShowReel(ReelToStop, static_cast<Symbol>(ReelSymbol[ReelToStop]));
-    if (ReelToStop < kLastReel) {
-        ++ReelToStop;
+    jackpotWon_ = 0;
+    reelsSpinning_[reelToStop_] = 0;
+    reelSymbols_[reelToStop_] = randomSymbol(random_);
+    cabinet_.showReel(reelToStop_, static_cast<Symbol>(reelSymbols_[reelToStop_]));
+    if (reelToStop_ < kLastReel) {
+        ++reelToStop_;
         return;
     }
-    Settle();
+    settle();
 }
 
-void SlotMachine::Settle()
+void SlotMachine::settle()
 {
-    cabinet_.StopTimers();
-    const Evaluation result = EvaluateReels(static_cast<Symbol>(ReelSymbol[0]),
-                                            static_cast<Symbol>(ReelSymbol[1]),
-                                            static_cast<Symbol>(ReelSymbol[2]), Mise);
-    if (result.Jackpot)
-        JackpotWon = 1;
-    Banque += result.Gain;
-    ShowBank();
-    CapStake();
+    cabinet_.stopTimers();
+    const Evaluation result = evaluateReels(static_cast<Symbol>(reelSymbols_[0]),
+                                            static_cast<Symbol>(reelSymbols_[1]),
+                                            static_cast<Symbol>(reelSymbols_[2]), stake_);
+    if (result.jackpot)
+        jackpotWon_ = 1;
+    bank_ += result.gain;
+    showBank();
+    capStake();
 
-    if (JackpotWon == 1) {
-        cabinet_.SetFrameCaption("Jackpot !!! Gagné " + WholeForm(result.Gain) + kEuro);
-        player_.Play(SndJackpot, PlayMode::Wait);
-        JackpotWon = 0;
-    } else if (result.Gain <= 0) {
-        cabinet_.SetFrameCaption("Perdu !");
-        player_.Play(SndUhoh, PlayMode::Wait);
+    if (jackpotWon_ == 1) {
+        cabinet_.setFrameCaption("Jackpot !!! Gagné " + wholeForm(result.gain) + kEuro);
+        player_.play(clips_.jackpot, PlayMode::Wait);
+        jackpotWon_ = 0;
+    } else if (result.gain <= 0) {
+        cabinet_.setFrameCaption("Perdu !");
+        player_.play(clips_.uhoh, PlayMode::Wait);
     } else {
-        cabinet_.SetFrameCaption("Gagné " + WholeForm(result.Gain) + kEuro);
-        player_.Play(SndTada, PlayMode::Wait);
+        cabinet_.setFrameCaption("Gagné " + wholeForm(result.gain) + kEuro);
+        player_.play(clips_.tada, PlayMode::Wait);
     }
-    cabinet_.SetFrameCaption(cabinet_.FrameCaption() + " - Banque " + WholeForm(Banque) + kEuro);
-    cabinet_.SetSpinControlsEnabled(true);
+    cabinet_.setFrameCaption(cabinet_.frameCaption() + " - Banque " + wholeForm(bank_) + kEuro);
+    cabinet_.setSpinControlsEnabled(true);
 }
 
-void SlotMachine::CapStake()
+void SlotMachine::capStake()
 {
-    cabinet_.SetStakeMaximum(kHighestStake);
-    if (cabinet_.StakeMaximum() > Banque)
-        cabinet_.SetStakeMaximum(static_cast<std::int16_t>(std::lround(Banque)));
+    cabinet_.setStakeMaximum(kHighestStake);
+    if (cabinet_.stakeMaximum() > bank_)
+        cabinet_.setStakeMaximum(static_cast<std::int16_t>(std::lround(bank_)));
 }
 
-void SlotMachine::VScroll1_Change()
+void SlotMachine::stakeChanged()
 {
-    TakeStakeFromScrollBar();
+    takeStakeFromStakeBar();
 }
 
-void SlotMachine::VScroll1_Scroll()
+void SlotMachine::takeStakeFromStakeBar()
 {
-    TakeStakeFromScrollBar();
+    player_.play(clips_.coin, PlayMode::Wait);
+    stake_ = cabinet_.stakeValue();
+    cabinet_.setStakeLabel(plainForm(cabinet_.stakeValue()));
 }
 
-void SlotMachine::TakeStakeFromScrollBar()
+void SlotMachine::leave()
 {
-    player_.Play(SndCoin, PlayMode::Wait);
-    Mise = cabinet_.StakeValue();
-    cabinet_.SetStakeLabel(PlainForm(cabinet_.StakeValue()));
-}
-
-void SlotMachine::cmdExit_Click()
-{
-    if (Banque > record_.BestScore) {
-        record_.BestScore = Banque;
-        player_.Play(SndJackpot, PlayMode::Wait);
-        record_.BestName = cabinet_.AskBestName(record_.BestScore);
+    if (bank_ > record_.bestScore) {
+        record_.bestScore = bank_;
+        player_.play(clips_.jackpot, PlayMode::Wait);
+        record_.bestName = cabinet_.askBestName(record_.bestScore);
         try {
-            record_.Save(store_);
+            record_.save(store_);
         } catch (const SettingsWriteError& error) {
-            cabinet_.ShowMessage(std::string("Le meilleur score n'a pas pu être enregistré dans le "
+            cabinet_.showMessage(std::string("Le meilleur score n'a pas pu être enregistré dans le "
                                              "fichier de réglages :\n")
                                      + error.what(),
                                  "Orvane", MessageIcon::Critical);
-            cabinet_.End();
+            cabinet_.endProgram();
             return;
         }
-        player_.Play(SndTada, PlayMode::Wait);
-        cabinet_.ShowMessage(LeavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
-        cabinet_.End();
+        player_.play(clips_.tada, PlayMode::Wait);
+        cabinet_.showMessage(leavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
+        cabinet_.endProgram();
         return;
     }
-    if (Banque > 0) {
-        player_.Play(SndTada, PlayMode::Wait);
-        cabinet_.ShowMessage(LeavingText(), "Game Over", MessageIcon::Information);
-        cabinet_.End();
+    if (bank_ > 0) {
+        player_.play(clips_.tada, PlayMode::Wait);
+        cabinet_.showMessage(leavingText(), "Game Over", MessageIcon::Information);
+        cabinet_.endProgram();
         return;
     }
-    Bankrupt();
+    goBankrupt();
 }
 
-void SlotMachine::Command1_Click()
+void SlotMachine::showWinnings()
 {
-    player_.Play(SndCoin, PlayMode::Wait);
-    cabinet_.ShowInformationWindow();
+    player_.play(clips_.coin, PlayMode::Wait);
+    cabinet_.showWinningsWindow();
 }
 
-void SlotMachine::ShowBank()
+void SlotMachine::showBank()
 {
-    cabinet_.SetBankLabel(SpacedForm(Banque) + kEuro);
+    cabinet_.setBankLabel(spacedForm(bank_) + kEuro);
 }
 
-std::string SlotMachine::LeavingText() const
+std::string SlotMachine::leavingText() const
 {
-    return "Bravo ! - Vous quittez avec" + SpacedForm(Banque) + " Euros.";
+    return "Bravo ! - Vous quittez avec" + spacedForm(bank_) + " Euros.";
 }
 
-void SlotMachine::Bankrupt()
+void SlotMachine::goBankrupt()
 {
-    player_.Play(SndUhoh, PlayMode::Wait);
-    cabinet_.ShowMessage("Faillite ! La banque ne fait pas de crédit !", "Game Over",
+    player_.play(clips_.uhoh, PlayMode::Wait);
+    cabinet_.showMessage("Faillite ! La banque ne fait pas de crédit !", "Game Over",
                          MessageIcon::Critical);
-    cabinet_.End();
+    cabinet_.endProgram();
 }

@@ -24,35 +24,45 @@ public:
     SlotMachine(Cabinet& cabinet, ClipPlayer& player, RandomSource& random, SettingsStore& store,
                 BestScoreRecord& record, WaveLoader loadWave);
 
-    void Form_Load();
-    void cmdSpin_Click();
-    void timSpin_Timer();
-    void timStop_Timer();
-    void VScroll1_Change();
-    void VScroll1_Scroll();
-    void cmdExit_Click();
-    void Command1_Click();
+    void start();
+    void pullLever();
+    void spinTick();
+    void stopNextReel();
+    void stakeChanged();
+    void leave();
+    void showWinnings();
 
-    double Banque = 0;
-    double Mise = 0;
-    std::array<std::int16_t, 3> ReelSymbol{};
-    std::array<std::int16_t, 3> ReelSpinning{}; // -1 while the reel turns, 0 once stopped
-    std::int16_t ReelToStop = 0;
-    int JackpotWon = 0;
+    // The five sounds, read from the program folder at start.
+    struct Clips
+    {
+        Clip spin;
+        Clip uhoh;
+        Clip tada;
+        Clip jackpot;
+        Clip coin;
+    };
 
-    Clip SndSpin;
-    Clip SndUhoh;
-    Clip SndTada;
-    Clip SndJackpot;
-    Clip SndCoin;
+    double bank() const { return bank_; }
+    double stake() const { return stake_; }
+    const std::array<std::int16_t, 3>& reelSymbols() const { return reelSymbols_; }
+    // -1 while the reel turns, 0 once stopped.
+    const std::array<std::int16_t, 3>& reelsSpinning() const { return reelsSpinning_; }
+    std::int16_t reelToStop() const { return reelToStop_; }
+    int jackpotWon() const { return jackpotWon_; }
+    const Clips& clips() const { return clips_; }
+
+    // For tests: a game that play has brought to this point.
+    void setBankForTest(double bank) { bank_ = bank; }
+    void setStakeForTest(double stake) { stake_ = stake; }
+    void setJackpotWonForTest(int won) { jackpotWon_ = won; }
 
 private:
-    void Settle();
-    void CapStake();
-    void TakeStakeFromScrollBar();
-    void ShowBank();
-    std::string LeavingText() const;
-    void Bankrupt();
+    void settle();
+    void capStake();
+    void takeStakeFromStakeBar();
+    void showBank();
+    std::string leavingText() const;
+    void goBankrupt();
 
     Cabinet& cabinet_;
     ClipPlayer& player_;
@@ -60,4 +70,12 @@ private:
     SettingsStore& store_;
     BestScoreRecord& record_;
     WaveLoader loadWave_;
+
+    double bank_ = 0;
+    double stake_ = 0;
+    std::array<std::int16_t, 3> reelSymbols_{};
+    std::array<std::int16_t, 3> reelsSpinning_{};
+    std::int16_t reelToStop_ = 0;
+    int jackpotWon_ = 0;
+    Clips clips_;
 };

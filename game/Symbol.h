@@ -10,4 +10,4 @@ enum Symbol : std::int16_t { Lemon = 0, Cherry = 1, Orange = 2, Plum = 3, Bell =
 constexpr int kSymbolCount = 7;
 
 // The whole part of r x 7 for one draw r of the source.
-Symbol RandomSymbol(RandomSource& random);
+Symbol randomSymbol(RandomSource& random);

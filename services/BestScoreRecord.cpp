@@ -3,17 +3,17 @@
 #include "NumberForms.h"
 #include "SettingsStore.h"
 
-void BestScoreRecord::Load(SettingsStore& store)
+void BestScoreRecord::load(SettingsStore& store)
 {
     // Both keys from one reading, so that the score never comes from one state of the file and
     // the name from another.
-    const std::vector<std::string> texts = store.Read(kSection, {kScoreKey, kNameKey});
-    BestScoreText = texts.at(0);
-    BestName = texts.at(1);
-    BestScore = NumberReading(BestScoreText);
+    const std::vector<std::string> texts = store.read(kSection, {kScoreKey, kNameKey});
+    bestScoreText = texts.at(0);
+    bestName = texts.at(1);
+    bestScore = readNumber(bestScoreText);
 }
 
-void BestScoreRecord::Save(SettingsStore& store) const
+void BestScoreRecord::save(SettingsStore& store) const
 {
-    store.Save(kSection, {{kScoreKey, PlainForm(BestScore)}, {kNameKey, BestName}});
+    store.save(kSection, {{kScoreKey, plainForm(bestScore)}, {kNameKey, bestName}});
 }

@@ -13,12 +13,12 @@ public:
     static constexpr const char* kScoreKey = "HautScore";
     static constexpr const char* kNameKey = "NomScore";
 
-    std::string BestScoreText; // the stored score exactly as read
-    double BestScore = 0;
-    std::string BestName;
+    std::string bestScoreText; // the stored score exactly as read
+    double bestScore = 0;
+    std::string bestName;
 
-    void Load(SettingsStore& store);
+    void load(SettingsStore& store);
     // Both keys in one write, so that a failure never leaves a new score beside an old name.
     // Throws SettingsWriteError.
-    void Save(SettingsStore& store) const;
+    void save(SettingsStore& store) const;
 };

@@ -11,5 +11,5 @@ class ClipPlayer
 {
 public:
     virtual ~ClipPlayer() = default;
-    virtual void Play(const Clip& clip, PlayMode mode) = 0;
+    virtual void play(const Clip& clip, PlayMode mode) = 0;
 };

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopLinkOpener::Open(const std::string& address)
+void DesktopLinkOpener::open(const std::string& address)
 {
     // A target the desktop cannot open is no concern of the game: the result is dropped.
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));

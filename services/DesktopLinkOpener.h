@@ -6,5 +6,5 @@
 class DesktopLinkOpener : public LinkOpener
 {
 public:
-    void Open(const std::string& address) override;
+    void open(const std::string& address) override;
 };

@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t";
     const std::size_t first = text.find_first_not_of(blanks);
@@ -28,7 +28,7 @@ struct LineShape
     bool whole = true;
 };
 
-LineShape ShapeOf(std::string_view line)
+LineShape shapeOf(std::string_view line)
 {
     LineShape shape;
     bool quoted = false;
@@ -49,7 +49,7 @@ LineShape ShapeOf(std::string_view line)
     return shape;
 }
 
-int DigitValue(char c, int base)
+int digitValue(char c, int base)
 {
     const int value = c >= '0' && c <= '9' ? c - '0'
         : c >= 'a' && c <= 'f'             ? c - 'a' + 10
@@ -61,7 +61,7 @@ int DigitValue(char c, int base)
 // A value with the quotes and the backslash escapes of the library's writer undone: \a \b \f \n \r
 // \t \v, \x and hexadecimal digits or \ and octal digits for a UTF-16 code unit, and a backslash
 // before any other character for that character.
-QString Unescaped(std::string_view value)
+QString unescaped(std::string_view value)
 {
     constexpr std::string_view letters = "abfnrtv";
     constexpr std::string_view controls = "\a\b\f\n\r\t\v";
@@ -83,7 +83,7 @@ QString Unescaped(std::string_view value)
             continue;
         }
         const char escaped = value[++i];
-        const int base = escaped == 'x' ? 16 : DigitValue(escaped, 8) >= 0 ? 8 : 0;
+        const int base = escaped == 'x' ? 16 : digitValue(escaped, 8) >= 0 ? 8 : 0;
         if (base == 0) {
             const std::size_t letter = letters.find(escaped);
             bytes += letter == npos ? escaped : controls[letter];
@@ -93,8 +93,8 @@ QString Unescaped(std::string_view value)
             --i; // the digit after the backslash is the number's first
         char16_t code = 0;
         bool any = false;
-        for (; i + 1 < value.size() && DigitValue(value[i + 1], base) >= 0; ++i) {
-            code = char16_t(code * base + DigitValue(value[i + 1], base));
+        for (; i + 1 < value.size() && digitValue(value[i + 1], base) >= 0; ++i) {
+            code = char16_t(code * base + digitValue(value[i + 1], base));
             any = true;
         }
         if (any) {
@@ -108,9 +108,9 @@ QString Unescaped(std::string_view value)
 
 // The text a stored value holds. The writer doubles the "@" in front of a text and wraps a text
 // holding a null character in "@String(...)": any other "@" in front marks a typed value.
-std::string TextOf(std::string_view value)
+std::string textOf(std::string_view value)
 {
-    QString text = Unescaped(value);
+    QString text = unescaped(value);
     const QLatin1String wrapped("@String(");
     if (text.startsWith(wrapped) && text.endsWith(QLatin1Char(')')))
         return text.sliced(wrapped.size(), text.size() - wrapped.size() - 1).toStdString();
@@ -123,7 +123,7 @@ std::string TextOf(std::string_view value)
 
 } // namespace
 
-IniReading ReadIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys)
+IniReading readIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys)
 {
     IniReading reading{std::vector<std::string>(keys.size()), false};
     // A byte order mark is read past; the library would take it for the start of a line.
@@ -135,23 +135,23 @@ IniReading ReadIni(std::string_view file, std::string_view section, const std::v
     bool inSection = false;
     while (!file.empty()) {
         const std::size_t end = std::min(file.find_first_of("\r\n"), file.size());
-        const std::string_view line = Trimmed(file.substr(0, end));
+        const std::string_view line = trimmed(file.substr(0, end));
         file.remove_prefix(std::min(end + 1, file.size()));
         if (line.empty())
             continue;
-        const LineShape shape = ShapeOf(line);
+        const LineShape shape = shapeOf(line);
         reading.damaged = reading.damaged || !shape.whole;
         if (line.front() == '[') {
             // A header never closed names its section all the same, as the library reads it.
             const std::size_t close = line.find(']');
             reading.damaged = reading.damaged || close != line.size() - 1;
-            inSection = Trimmed(line.substr(1, close == npos ? npos : close - 1)) == section;
+            inSection = trimmed(line.substr(1, close == npos ? npos : close - 1)) == section;
         } else if (shape.equals == npos) {
             reading.damaged = true;
         } else if (inSection) {
-            const auto key = std::find(keys.begin(), keys.end(), Trimmed(line.substr(0, shape.equals)));
+            const auto key = std::find(keys.begin(), keys.end(), trimmed(line.substr(0, shape.equals)));
             if (key != keys.end())
-                reading.texts[std::size_t(key - keys.begin())] = TextOf(Trimmed(line.substr(shape.equals + 1)));
+                reading.texts[std::size_t(key - keys.begin())] = textOf(trimmed(line.substr(shape.equals + 1)));
         }
     }
     return reading;

@@ -20,4 +20,4 @@ struct IniReading
     bool damaged = false;
 };
 
-IniReading ReadIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys);
+IniReading readIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys);

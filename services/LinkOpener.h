@@ -7,5 +7,5 @@ class LinkOpener
 {
 public:
     virtual ~LinkOpener() = default;
-    virtual void Open(const std::string& address) = 0;
+    virtual void open(const std::string& address) = 0;
 };

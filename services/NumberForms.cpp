@@ -12,7 +12,7 @@ namespace {
 constexpr double kLargestFixed = 1e15;
 constexpr double kSmallestFixed = 1e-5;
 
-std::string ShortestDigits(double value)
+std::string shortestDigits(double value)
 {
     char buffer[64];
     const double magnitude = std::fabs(value);
@@ -30,37 +30,37 @@ std::string ShortestDigits(double value)
     return digits;
 }
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 } // namespace
 
-std::string SpacedForm(double value)
+std::string spacedForm(double value)
 {
     if (value == 0)
         value = 0; // no "-0"
-    return value < 0 ? ShortestDigits(value) : " " + ShortestDigits(value);
+    return value < 0 ? shortestDigits(value) : " " + shortestDigits(value);
 }
 
-std::string WholeForm(double value)
+std::string wholeForm(double value)
 {
     const double whole = std::round(value);
-    return ShortestDigits(whole == 0 ? 0 : whole);
+    return shortestDigits(whole == 0 ? 0 : whole);
 }
 
-std::string PlainForm(double value)
+std::string plainForm(double value)
 {
-    return ShortestDigits(value == 0 ? 0 : value);
+    return shortestDigits(value == 0 ? 0 : value);
 }
 
-double NumberReading(std::string_view text)
+double readNumber(std::string_view text)
 {
     // Gather the number at the start of the text, dropping blanks wherever they stand, into a
     // plain decimal literal; anything else ends it. Only decimal digits count: "nan", "inf" and
@@ -68,12 +68,12 @@ double NumberReading(std::string_view text)
     std::string literal;
     std::size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < text.size() && IsBlank(text[i]))
+        while (i < text.size() && isBlank(text[i]))
             ++i;
     };
     auto takeDigits = [&] {
         std::size_t taken = 0;
-        for (skipBlanks(); i < text.size() && IsDigit(text[i]); skipBlanks()) {
+        for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks()) {
             literal += text[i++];
             ++taken;
         }

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path findProgramFolder()
 {
     std::error_code error;
     const auto program = std::filesystem::canonical("/proc/self/exe", error);

@@ -3,4 +3,4 @@
 #include <filesystem>
 
 // The folder that holds the running program, symlinks resolved: where its clips lie.
-std::filesystem::path ProgramFolder();
+std::filesystem::path findProgramFolder();

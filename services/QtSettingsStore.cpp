@@ -8,60 +8,60 @@
 
 namespace {
 
-QSettings UserSettings(const QString& application)
+QSettings userSettings(const QString& application)
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, application, application);
 }
 
-QString Key(const std::string& section, const std::string& key)
+QString settingsKey(const std::string& section, const std::string& key)
 {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
 }
 
 // Read by our own line reader, not by QSettings, whose reader hides a whole section behind one
 // stray quote and, once it has parsed a file, reports that file sound for the rest of the run.
-IniReading ReadFile(const QString& fileName, const std::string& section, const std::vector<std::string>& keys)
+IniReading readFile(const QString& fileName, const std::string& section, const std::vector<std::string>& keys)
 {
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return {std::vector<std::string>(keys.size()), false};
     const QByteArray bytes = file.readAll();
-    return ReadIni(std::string_view(bytes.constData(), std::size_t(bytes.size())), section, keys);
+    return readIni(std::string_view(bytes.constData(), std::size_t(bytes.size())), section, keys);
 }
 
 } // namespace
 
 QtSettingsStore::QtSettingsStore(QString application)
-    : application_(std::move(application)), fileName_(UserSettings(application_).fileName())
+    : application_(std::move(application)), fileName_(userSettings(application_).fileName())
 {
 }
 
-std::vector<std::string> QtSettingsStore::Read(const std::string& section, const std::vector<std::string>& keys)
+std::vector<std::string> QtSettingsStore::read(const std::string& section, const std::vector<std::string>& keys)
 {
-    return ReadFile(fileName_, section, keys).texts;
+    return readFile(fileName_, section, keys).texts;
 }
 
-void QtSettingsStore::Save(const std::string& section, const Entries& entries)
+void QtSettingsStore::save(const std::string& section, const Entries& entries)
 {
-    SetAsideDamagedFile();
-    QSettings settings = UserSettings(application_);
+    setAsideDamagedFile();
+    QSettings settings = userSettings(application_);
     // QSettings writes the whole file to a temporary one and renames it over the old one,
     // under a lock file: the store holds either all the entries or none of them.
     settings.setAtomicSyncRequired(true);
     for (const auto& [key, text] : entries)
-        settings.setValue(Key(section, key), QString::fromStdString(text));
+        settings.setValue(settingsKey(section, key), QString::fromStdString(text));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw SettingsWriteError(fileName_.toStdString());
 }
 
-void QtSettingsStore::SetAsideDamagedFile() const
+void QtSettingsStore::setAsideDamagedFile() const
 {
     // QSettings writes the file again from what it read of it, and drops every line it could not
     // read. A damaged file is therefore first moved aside, whole, under the first name that no
     // earlier copy holds (Orvane.conf.damaged, then .damaged.2, .damaged.3 ...), and the record
     // is written afresh: nothing the game finds is ever deleted.
-    if (!ReadFile(fileName_, {}, {}).damaged)
+    if (!readFile(fileName_, {}, {}).damaged)
         return;
     const QString copies = fileName_ + QStringLiteral(".damaged");
     for (int copy = 1; QFile::exists(fileName_); ++copy) {

@@ -12,13 +12,13 @@ class QtSettingsStore : public SettingsStore
 public:
     explicit QtSettingsStore(QString application = QStringLiteral("Orvane"));
 
-    std::vector<std::string> Read(const std::string& section, const std::vector<std::string>& keys) override;
-    void Save(const std::string& section, const Entries& entries) override;
+    std::vector<std::string> read(const std::string& section, const std::vector<std::string>& keys) override;
+    void save(const std::string& section, const Entries& entries) override;
 
-    QString FileName() const { return fileName_; }
+    QString fileName() const { return fileName_; }
 
 private:
-    void SetAsideDamagedFile() const;
+    void setAsideDamagedFile() const;
 
     QString application_;
     QString fileName_;

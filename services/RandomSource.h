@@ -6,6 +6,6 @@ class RandomSource
 {
 public:
     virtual ~RandomSource() = default;
-    virtual void Randomize() = 0;
-    virtual double Next() = 0;
+    virtual void randomize() = 0;
+    virtual double next() = 0;
 };

@@ -24,7 +24,7 @@ struct SdlAudio
     decltype(&SDL_TLSCleanup) TLSCleanup;
 
     // Loads the library on the first call; null when it, or one of the functions, is missing,
-    // and then LoadError() says why.
-    static const SdlAudio* Load();
-    static std::string LoadError();
+    // and then loadError() says why.
+    static const SdlAudio* load();
+    static std::string loadError();
 };

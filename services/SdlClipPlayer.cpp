@@ -44,7 +44,7 @@ bool isSaneFormat(const SDL_AudioSpec& spec)
         && spec.channels <= kMostChannels;
 }
 
-void ReportSilence(const std::string& reason)
+void reportSilence(const std::string& reason)
 {
     std::fprintf(stderr, "orvane: no sound: %s\n", reason.c_str());
 }
@@ -52,7 +52,7 @@ void ReportSilence(const std::string& reason)
 // SDL reserves the length a chunk's header claims before it reads what is there: up to 4 GiB for
 // a clip of a few damaged bytes. Handed a copy whose chunks all end with the clip, it reads the
 // same samples without that reservation.
-Clip WithChunksInsideClip(Clip clip)
+Clip withChunksInsideClip(Clip clip)
 {
     constexpr std::size_t kRiffHeader = 12; // "RIFF", the RIFF length, "WAVE"
     constexpr std::size_t kChunkHeader = 8; // the chunk's name, then its length
@@ -89,20 +89,20 @@ SdlClipPlayer::~SdlClipPlayer()
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlClipPlayer::Open()
+bool SdlClipPlayer::open()
 {
     if (device_ != 0)
         return true;
-    sdl_ = SdlAudio::Load();
+    sdl_ = SdlAudio::load();
     if (sdl_ == nullptr) {
-        ReportSilence(SdlAudio::LoadError());
+        reportSilence(SdlAudio::loadError());
         return false;
     }
     // SDL would otherwise take over SIGINT and SIGTERM for an event loop the game does not run,
     // and the game would no longer end when the desktop or the user asks it to.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ReportSilence(sdl_->GetError());
+        reportSilence(sdl_->GetError());
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -110,7 +110,7 @@ bool SdlClipPlayer::Open()
     wanted.format = AUDIO_S16SYS;
     wanted.channels = kChannels;
     wanted.samples = kBufferFrames;
-    wanted.callback = &SdlClipPlayer::FillBuffer;
+    wanted.callback = &SdlClipPlayer::fillBuffer;
     wanted.userdata = this;
     // The buffer size stays ours, so that the latency does too; the clips are converted to
     // whatever rate and sample format the device prefers.
@@ -118,7 +118,7 @@ bool SdlClipPlayer::Open()
         nullptr, 0, &wanted, &deviceSpec_,
         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device == 0) {
-        ReportSilence(sdl_->GetError());
+        reportSilence(sdl_->GetError());
         sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -129,7 +129,7 @@ bool SdlClipPlayer::Open()
     return true;
 }
 
-void SdlClipPlayer::OpenInBackground()
+void SdlClipPlayer::openInBackground()
 {
     {
         std::lock_guard lock(mutex_);
@@ -137,7 +137,7 @@ void SdlClipPlayer::OpenInBackground()
         openingDeadline_ = Clock::now() + kOpeningAllowance;
     }
     opener_ = std::thread([this] {
-        Open();
+        open();
         // SDL keeps its error text per thread and frees it only for threads of its own.
         if (sdl_ != nullptr)
             sdl_->TLSCleanup();
@@ -156,11 +156,11 @@ bool SdlClipPlayer::awaitDevice()
     return device_ != 0;
 }
 
-void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
+void SdlClipPlayer::play(const Clip& clip, PlayMode mode)
 {
     if (!awaitDevice())
         return;
-    const Sound& sound = Decoded(clip);
+    const Sound& sound = decoded(clip);
     std::unique_lock lock(mutex_);
     playing_ = sound.empty() ? nullptr : &sound;
     position_ = 0;
@@ -169,38 +169,38 @@ void SdlClipPlayer::Play(const Clip& clip, PlayMode mode)
     playRequested_.notify_one();
     if (mode == PlayMode::Async)
         return;
-    const auto deadline = Clock::now() + Length(sound) + kStallAllowance;
+    const auto deadline = Clock::now() + length(sound) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
         return;
     // The last sample has only reached the device's buffer: it is heard one buffer later. A sound
     // server takes samples ahead of time, though, so the sound is also reckoned from its first
     // sample on, heard a buffer after it was taken and for its whole length; the later end holds.
-    const auto heard = std::max(lastSampleTime_, firstSampleTime_ + Length(sound)) + bufferLength_;
+    const auto heard = std::max(lastSampleTime_, firstSampleTime_ + length(sound)) + bufferLength_;
     lock.unlock();
     std::this_thread::sleep_until(heard);
 }
 
-SdlClipPlayer::Clock::time_point SdlClipPlayer::FirstSampleTime() const
+SdlClipPlayer::Clock::time_point SdlClipPlayer::firstSampleTime() const
 {
     std::lock_guard lock(mutex_);
     return firstSampleTime_;
 }
 
-const SdlClipPlayer::Sound& SdlClipPlayer::Decoded(const Clip& clip)
+const SdlClipPlayer::Sound& SdlClipPlayer::decoded(const Clip& clip)
 {
     auto found = sounds_.find(clip);
     if (found == sounds_.end())
-        found = sounds_.emplace(clip, Decode(clip)).first;
+        found = sounds_.emplace(clip, decode(clip)).first;
     return found->second;
 }
 
-SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
+SdlClipPlayer::Sound SdlClipPlayer::decode(const Clip& clip) const
 {
     if (clip.empty() || clip.size() > INT_MAX)
         return {};
     // The memory stream ends with the clip, so SDL's reader cannot go past it whatever the
     // header claims, and it stops at the end of the RIFF chunk, before anything behind it.
-    const Clip image = WithChunksInsideClip(clip);
+    const Clip image = withChunksInsideClip(clip);
     SDL_RWops* stream = sdl_->RWFromConstMem(image.data(), static_cast<int>(image.size()));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
@@ -228,14 +228,14 @@ SdlClipPlayer::Sound SdlClipPlayer::Decode(const Clip& clip) const
     return sound;
 }
 
-SdlClipPlayer::Clock::duration SdlClipPlayer::Length(const Sound& sound) const
+SdlClipPlayer::Clock::duration SdlClipPlayer::length(const Sound& sound) const
 {
     const double frameBytes = SDL_AUDIO_BITSIZE(deviceSpec_.format) / 8.0 * deviceSpec_.channels;
     return std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(sound.size()) / frameBytes / deviceSpec_.freq));
 }
 
-void SdlClipPlayer::FillBuffer(void* player, Uint8* buffer, int length)
+void SdlClipPlayer::fillBuffer(void* player, Uint8* buffer, int length)
 {
     auto& self = *static_cast<SdlClipPlayer*>(player);
     const auto bytes = static_cast<std::size_t>(length);

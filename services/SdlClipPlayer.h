@@ -16,11 +16,11 @@ struct SdlAudio;
 
 // Plays clips on the default sound device through SDL's audio subsystem, one at a time.
 //
-// Construction does nothing; the program calls Open() or OpenInBackground() once at start. A play
+// Construction does nothing; the program calls open() or openInBackground() once at start. A play
 // made while the device is being opened in the background waits for it, a second at most from
 // the start of the opening. Before either is called, and for good when no device can be opened,
-// the player is silent and Play never waits.
-// Play is called from one thread, the user interface's. Each clip is decoded and converted
+// the player is silent and play() never waits.
+// play() is called from one thread, the user interface's. Each clip is decoded and converted
 // to the device's format on its first play and kept: clips never change once loaded.
 class SdlClipPlayer : public ClipPlayer
 {
@@ -33,15 +33,15 @@ public:
     SdlClipPlayer& operator=(const SdlClipPlayer&) = delete;
 
     // Opens the sound device; false, after one line on stderr, when there is none.
-    bool Open();
+    bool open();
     // Opens it on a thread of its own, so that the window need not wait for a sound server that
     // is slow to answer; the destructor waits for that thread.
-    void OpenInBackground();
+    void openInBackground();
 
-    void Play(const Clip& clip, PlayMode mode) override;
+    void play(const Clip& clip, PlayMode mode) override;
 
     // When the audio callback first took samples of the latest play: to measure latency.
-    Clock::time_point FirstSampleTime() const;
+    Clock::time_point firstSampleTime() const;
 
 private:
     // Samples in the device's format; empty when the clip holds no WAV image.
@@ -49,14 +49,14 @@ private:
 
     // Waits for an opening under way, within its allowance; true when the device is open.
     bool awaitDevice();
-    const Sound& Decoded(const Clip& clip);
-    Sound Decode(const Clip& clip) const;
-    Clock::duration Length(const Sound& sound) const;
-    static void FillBuffer(void* player, Uint8* buffer, int length);
+    const Sound& decoded(const Clip& clip);
+    Sound decode(const Clip& clip) const;
+    Clock::duration length(const Sound& sound) const;
+    static void fillBuffer(void* player, Uint8* buffer, int length);
 
     std::thread opener_;
-    const SdlAudio* sdl_ = nullptr; // set by Open() before the device
-    // Set last by Open(), once the device's format and buffer length are known.
+    const SdlAudio* sdl_ = nullptr; // set by open() before the device
+    // Set last by open(), once the device's format and buffer length are known.
     std::atomic<SDL_AudioDeviceID> device_ = 0;
     SDL_AudioSpec deviceSpec_{};
     Clock::duration bufferLength_{};
@@ -67,7 +67,7 @@ private:
     std::condition_variable lastSampleTaken_;
     std::condition_variable playRequested_;
     std::condition_variable openingEnded_;
-    bool opening_ = false; // from OpenInBackground() until its thread has tried
+    bool opening_ = false; // from openInBackground() until its thread has tried
     Clock::time_point openingDeadline_;
     // Handed to the device since the last sound ended. A new device has no sound to see out, so
     // its audio thread sleeps from its first buffer on.

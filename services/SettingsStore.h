@@ -22,8 +22,8 @@ public:
     // The stored texts of the keys, in their order, all from one reading of the store: the empty
     // text for a key that is not stored or cannot be read, and for all of them when the store
     // cannot be read.
-    virtual std::vector<std::string> Read(const std::string& section, const std::vector<std::string>& keys) = 0;
+    virtual std::vector<std::string> read(const std::string& section, const std::vector<std::string>& keys) = 0;
     // Writes all entries in one go: afterwards the store holds all of them or none.
     // Throws SettingsWriteError when the write fails.
-    virtual void Save(const std::string& section, const Entries& entries) = 0;
+    virtual void save(const std::string& section, const Entries& entries) = 0;
 };

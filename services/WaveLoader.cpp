@@ -13,7 +13,7 @@ constexpr char kFiller = ' ';
 // Over six minutes of CD-quality sound, and some 500 times the longest clip of the game.
 constexpr std::uintmax_t kLargestClip = 64 << 20;
 
-std::size_t WholeBlocks(std::size_t bytes)
+std::size_t wholeBlocks(std::size_t bytes)
 {
     return (bytes + kBlock - 1) / kBlock * kBlock;
 }
@@ -22,10 +22,10 @@ std::size_t WholeBlocks(std::size_t bytes)
 // appending the whole buffer: a short last read leaves the bytes the buffer held behind it
 // (the previous block's, or the filler when there was none) at the end of the clip.
 // The reads go straight into the clip in large runs of whole blocks, for speed.
-bool ReadBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
+bool readBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
 {
     // One block more than the measured size, so that the end shows in the first read.
-    std::size_t request = WholeBlocks(expectedSize) + kBlock;
+    std::size_t request = wholeBlocks(expectedSize) + kBlock;
     for (;;) {
         const std::size_t start = clip.size();
         clip.resize(start + request);
@@ -34,7 +34,7 @@ bool ReadBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
             return false;
         const auto got = static_cast<std::size_t>(in.gcount());
         const std::size_t end = start + got;
-        clip.resize(start + WholeBlocks(got));
+        clip.resize(start + wholeBlocks(got));
         const auto behind = clip.begin() + static_cast<std::ptrdiff_t>(end);
         if (end < kBlock)
             std::fill(behind, clip.end(), kFiller);
@@ -49,7 +49,7 @@ bool ReadBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
     }
 }
 
-void TrimFiller(Clip& clip)
+void trimFiller(Clip& clip)
 {
     const auto last = clip.find_last_not_of(kFiller);
     if (last == Clip::npos) {
@@ -62,7 +62,7 @@ void TrimFiller(Clip& clip)
 
 } // namespace
 
-std::string AddBackslash(const std::string& path)
+std::string withTrailingSeparator(const std::string& path)
 {
     constexpr char separator = static_cast<char>(std::filesystem::path::preferred_separator);
     if (!path.empty() && path.back() == separator)
@@ -70,10 +70,10 @@ std::string AddBackslash(const std::string& path)
     return path + separator;
 }
 
-Clip LoadWave(const std::filesystem::path& programFolder, const std::string& file)
+Clip loadWave(const std::filesystem::path& programFolder, const std::string& file)
 {
     try {
-        const std::filesystem::path path = AddBackslash(programFolder.string()) + file;
+        const std::filesystem::path path = withTrailingSeparator(programFolder.string()) + file;
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path, error);
         if (status.type() == std::filesystem::file_type::not_found) {
@@ -89,9 +89,9 @@ Clip LoadWave(const std::filesystem::path& programFolder, const std::string& fil
             return {};
         std::ifstream in(path, std::ios::binary);
         Clip clip;
-        if (!in.is_open() || !ReadBlocks(in, clip, static_cast<std::size_t>(size)))
+        if (!in.is_open() || !readBlocks(in, clip, static_cast<std::size_t>(size)))
             return {};
-        TrimFiller(clip);
+        trimFiller(clip);
         return clip;
     } catch (const std::exception&) {
         return {};

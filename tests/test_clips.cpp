@@ -18,12 +18,12 @@
 
 namespace {
 
-void WriteFile(const std::filesystem::path& path, const QByteArray& bytes)
+void writeFile(const std::filesystem::path& path, const QByteArray& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
-QByteArray Bytes(const std::string& text)
+QByteArray toBytes(const std::string& text)
 {
     return QByteArray::fromStdString(text);
 }
@@ -58,8 +58,8 @@ class TestClips : public QObject
     Q_OBJECT
 
 private slots:
-    void addBackslash_data();
-    void addBackslash();
+    void trailingSeparator_data();
+    void trailingSeparator();
     void loadWaveKeepsWholeBlocks_data();
     void loadWaveKeepsWholeBlocks();
     void loadWaveKeepsWaveImageInOrder();
@@ -85,7 +85,7 @@ private slots:
     void longClipPlays();
 };
 
-void TestClips::addBackslash_data()
+void TestClips::trailingSeparator_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
@@ -95,11 +95,11 @@ void TestClips::addBackslash_data()
     QTest::newRow("ends with separator") << "a/" << "a/";
 }
 
-void TestClips::addBackslash()
+void TestClips::trailingSeparator()
 {
     QFETCH(QString, path);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(AddBackslash(path.toStdString())), expected);
+    QCOMPARE(QString::fromStdString(withTrailingSeparator(path.toStdString())), expected);
 }
 
 void TestClips::loadWaveKeepsWholeBlocks_data()
@@ -130,24 +130,24 @@ void TestClips::loadWaveKeepsWholeBlocks()
     QFETCH(QByteArray, expected);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    WriteFile(folder.filePath("clip.wav").toStdString(), file);
+    writeFile(folder.filePath("clip.wav").toStdString(), file);
 
-    QCOMPARE(Bytes(LoadWave(folder.path().toStdString(), "clip.wav")), expected);
+    QCOMPARE(toBytes(loadWave(folder.path().toStdString(), "clip.wav")), expected);
 }
 
 void TestClips::loadWaveKeepsWaveImageInOrder()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Clip file = WaveImage((3000 - 44) / 2);
+    Clip file = waveImage((3000 - 44) / 2);
     for (std::size_t i = 44; i < file.size(); ++i)
         file[i] = static_cast<char>(i * 7);
     QCOMPARE(file.size(), std::size_t(3000));
-    WriteFile(folder.filePath("coin.wav").toStdString(), Bytes(file));
+    writeFile(folder.filePath("coin.wav").toStdString(), toBytes(file));
 
-    const Clip clip = LoadWave(folder.path().toStdString(), "coin.wav");
+    const Clip clip = loadWave(folder.path().toStdString(), "coin.wav");
     QVERIFY2(clip.size() <= 3072, "no more than three blocks");
-    QCOMPARE(Bytes(clip.substr(0, file.size())), Bytes(file));
+    QCOMPARE(toBytes(clip.substr(0, file.size())), toBytes(file));
 }
 
 void TestClips::loadWaveOfMissingFile_data()
@@ -167,11 +167,11 @@ void TestClips::loadWaveOfMissingFile()
     if (folderWritable) {
         std::filesystem::create_directory(folder);
     } else {
-        WriteFile(folder, "a file, not a folder");
+        writeFile(folder, "a file, not a folder");
         folder /= "sounds";
     }
 
-    const Clip clip = LoadWave(folder, "tada.wav");
+    const Clip clip = loadWave(folder, "tada.wav");
 
     QVERIFY(clip.empty());
     std::error_code error;
@@ -186,7 +186,7 @@ void TestClips::loadWaveOfDirectory()
     QVERIFY(folder.isValid());
     std::filesystem::create_directory(folder.filePath("spin.wav").toStdString());
 
-    QVERIFY(LoadWave(folder.path().toStdString(), "spin.wav").empty());
+    QVERIFY(loadWave(folder.path().toStdString(), "spin.wav").empty());
 }
 
 void TestClips::loadWaveOfPipeReturnsAtOnce()
@@ -197,7 +197,7 @@ void TestClips::loadWaveOfPipeReturnsAtOnce()
     QVERIFY(mkfifo(pipe.constData(), 0644) == 0);
 
     auto loading = std::async(std::launch::async,
-                              [&folder] { return LoadWave(folder.path().toStdString(), "spin.wav"); });
+                              [&folder] { return loadWave(folder.path().toStdString(), "spin.wav"); });
     if (loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         // A writer that comes and goes ends the read that waits for one.
         ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
@@ -225,7 +225,7 @@ void TestClips::loadWaveOfSize()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4 && file.resize(size)); // a sparse file
     file.close();
 
-    const Clip clip = LoadWave(folder.path().toStdString(), "jackpot.wav");
+    const Clip clip = loadWave(folder.path().toStdString(), "jackpot.wav");
     QCOMPARE(clip.size() >= std::size_t(size), loaded);
     QCOMPARE(clip.empty(), !loaded);
 }
@@ -233,11 +233,11 @@ void TestClips::loadWaveOfSize()
 void TestClips::waitPlayHoldsForTheSound_data()
 {
     QTest::addColumn<QByteArray>("clip");
-    const std::string image = WaveImage(Frames(300));
-    QTest::newRow("300 ms image") << Bytes(image);
+    const std::string image = waveImage(framesIn(300));
+    QTest::newRow("300 ms image") << toBytes(image);
     // As loaded from file: a second of samples behind the image must not be heard.
     QTest::newRow("300 ms image, bytes behind")
-        << Bytes(image + WaveImage(Frames(1000)).substr(44));
+        << toBytes(image + waveImage(framesIn(1000)).substr(44));
 }
 
 void TestClips::waitPlayHoldsForTheSound()
@@ -247,7 +247,7 @@ void TestClips::waitPlayHoldsForTheSound()
     if (!openSoundDevice(player))
         return;
 
-    const qint64 held = MillisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
 
     QVERIFY2(held >= 280, qPrintable(QString("held %1 ms").arg(held)));
     QVERIFY2(held < 1000, qPrintable(QString("held %1 ms").arg(held)));
@@ -257,10 +257,10 @@ void TestClips::playOfNoSoundReturnsAtOnce_data()
 {
     QTest::addColumn<QByteArray>("clip");
     QTest::newRow("empty clip") << QByteArray();
-    QTest::newRow("header cut short") << Bytes(WaveImage(Frames(300)).substr(0, 30));
+    QTest::newRow("header cut short") << toBytes(waveImage(framesIn(300)).substr(0, 30));
     QTest::newRow("not a WAV image") << QByteArray("RIFF? no, just a line of text that is long enough");
     // Converted to the device's rate, these 100 kB would make 8.8 GB.
-    QTest::newRow("header claims 1 Hz") << Bytes(WaveImage(50000, 1000, 1));
+    QTest::newRow("header claims 1 Hz") << toBytes(waveImage(50000, 1000, 1));
 }
 
 void TestClips::playOfNoSoundReturnsAtOnce()
@@ -270,7 +270,7 @@ void TestClips::playOfNoSoundReturnsAtOnce()
     if (!openSoundDevice(player))
         return;
 
-    const qint64 held = MillisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
 
     QVERIFY2(held < 50, qPrintable(QString("held %1 ms").arg(held)));
 }
@@ -280,13 +280,13 @@ void TestClips::damagedLengthStaysInsideClip()
     SdlClipPlayer player;
     if (!openSoundDevice(player))
         return;
-    std::string image = WaveImage(100);
+    std::string image = waveImage(100);
     image.replace(40, 4, "\xff\xff\xff\x7f", 4); // the data chunk claims 2 GiB
     // A heap block that holds just the clip and its terminator, so that AddressSanitizer sees
     // any read further on.
     const Clip clip(image.data(), image.size());
 
-    const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, clip, PlayMode::Wait);
 
     // The claim is 13 hours of sound; the bound leaves room for SDL's allocation of it, slow
     // under AddressSanitizer.
@@ -299,8 +299,8 @@ void TestClips::secondPlayStopsFirst()
     if (!openSoundDevice(player))
         return;
 
-    player.Play(WaveImage(Frames(2000)), PlayMode::Async);
-    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
+    player.play(waveImage(framesIn(2000)), PlayMode::Async);
+    const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300)), PlayMode::Wait);
 
     QVERIFY2(held >= 280, qPrintable(QString("held %1 ms").arg(held)));
     QVERIFY2(held < 1000, qPrintable(QString("held %1 ms").arg(held)));
@@ -318,9 +318,9 @@ void TestClips::deviceHearsOnlyLatestImage()
         SdlClipPlayer player;
         if (!openSoundDevice(player))
             return;
-        player.Play(WaveImage(Frames(2000), -8000), PlayMode::Async);
+        player.play(waveImage(framesIn(2000), -8000), PlayMode::Async);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        player.Play(WaveImage(Frames(300), 8000) + WaveImage(Frames(500), -8000).substr(44),
+        player.play(waveImage(framesIn(300), 8000) + waveImage(framesIn(500), -8000).substr(44),
                     PlayMode::Wait);
     }
     QFile heard(output);
@@ -353,8 +353,8 @@ void TestClips::missingDriverIsSilent()
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "orvane-no-such-driver");
     SdlClipPlayer player;
 
-    QVERIFY(!player.Open());
-    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
+    QVERIFY(!player.open());
+    const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300)), PlayMode::Wait);
     QVERIFY2(held < 50, qPrintable(QString("held %1 ms").arg(held)));
 }
 
@@ -364,10 +364,10 @@ void TestClips::playAfterIdleIsHeldWhole()
     SdlClipPlayer player;
     if (!openSoundDevice(player))
         return;
-    player.Play(WaveImage(Frames(50)), PlayMode::Wait);
+    player.play(waveImage(framesIn(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300)), PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300)), PlayMode::Wait);
     QVERIFY2(held >= 280 && held < 1000, qPrintable(QString("held %1 ms").arg(held)));
 }
 
@@ -376,7 +376,7 @@ void TestClips::closingWhileIdleReturns()
     auto player = std::make_shared<SdlClipPlayer>();
     if (!openSoundDevice(*player))
         return;
-    player->Play(WaveImage(Frames(50)), PlayMode::Wait);
+    player->play(waveImage(framesIn(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     // Closed on a thread of its own, left behind should it hang, so that the test can report it.
@@ -405,11 +405,11 @@ void TestClips::playWhileOpeningInBackground()
     QFETCH(QByteArray, driver);
     QFETCH(bool, heard);
     const ScopedEnvironment environment("SDL_AUDIODRIVER", driver);
-    const Clip clip = WaveImage(Frames(1500));
+    const Clip clip = waveImage(framesIn(1500));
     SdlClipPlayer player;
-    player.OpenInBackground();
+    player.openInBackground();
 
-    const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, clip, PlayMode::Wait);
 
     // SDL's dummy driver plays a little fast: 11 ms for each 11.6 ms buffer.
     if (heard)
@@ -425,14 +425,14 @@ void TestClips::longClipPlays()
     if (!openSoundDevice(player))
         return;
     // Two and a half minutes at 11025 Hz in mono: 26 MB at 44.1 kHz in stereo.
-    const Clip clip = WaveImage(150 * 11025, 1000, 11025);
+    const Clip clip = waveImage(150 * 11025, 1000, 11025);
     const auto called = SdlClipPlayer::Clock::now();
 
-    player.Play(clip, PlayMode::Async);
+    player.play(clip, PlayMode::Async);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
-    QVERIFY2(player.FirstSampleTime() > called, "the long clip was not played");
-    player.Play(Clip(), PlayMode::Async);
+    QVERIFY2(player.firstSampleTime() > called, "the long clip was not played");
+    player.play(Clip(), PlayMode::Async);
 }
 
 QTEST_GUILESS_MAIN(TestClips)

@@ -2,8 +2,8 @@
 #include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/Design.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
+#include "ui/NameDialog.h"
+#include "ui/WinningsWindow.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -17,11 +17,11 @@
 
 namespace {
 
-QList<Form1*> OpenInformationWindows()
+QList<WinningsWindow*> openWinningsWindows()
 {
-    QList<Form1*> found;
+    QList<WinningsWindow*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window); form && form->isVisible())
+        if (auto* form = qobject_cast<WinningsWindow*>(window); form && form->isVisible())
             found << form;
     }
     return found;
@@ -40,10 +40,10 @@ QString spokenAs(QWidget* control)
 }
 
 // The winnings window of a main window on fakes, open and active, its log cleared.
-Form1* openActiveWinningsWindow(WindowRig& rig)
+WinningsWindow* openActiveWinningsWindow(WindowRig& rig)
 {
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
     QApplication::setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form))
         return nullptr;
@@ -86,23 +86,23 @@ private slots:
 
 void InformationWindowsTest::cleanup()
 {
-    for (Form1* form : OpenInformationWindows())
+    for (WinningsWindow* form : openWinningsWindows())
         form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void InformationWindowsTest::nameDialogLayout()
 {
-    Form2 dialog(250);
-    QVERIFY(ShowActive(dialog));
+    NameDialog dialog(250);
+    QVERIFY(showActive(dialog));
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Meilleur Score"));
     QCOMPARE(dialog.size(), QSize(350, 165));
-    QCOMPARE(dialog.findChild<QLabel*>("LblScore")->text(), QStringLiteral(" 250 €"));
+    QCOMPARE(dialog.findChild<QLabel*>("bestScoreLabel")->text(), QStringLiteral(" 250 €"));
     // A line of its own for a screen reader, read with the congratulation before the name box.
-    QCOMPARE(dialog.findChild<QLabel*>("LblScore")->accessibleName(), QStringLiteral("Meilleur score : 250 €"));
-    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("Text1"));
-    auto* ok = dialog.findChild<QPushButton*>("Command1");
+    QCOMPARE(dialog.findChild<QLabel*>("bestScoreLabel")->accessibleName(), QStringLiteral("Meilleur score : 250 €"));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("nameBox"));
+    auto* ok = dialog.findChild<QPushButton*>("okButton");
     QCOMPARE(ok->text(), QStringLiteral("&OK"));
     QVERIFY(!ok->isDefault() && !ok->autoDefault());
 
@@ -126,12 +126,12 @@ void InformationWindowsTest::nameFromTheBox()
     QFETCH(QString, typed);
     QFETCH(QString, name);
 
-    Form2 dialog(150);
+    NameDialog dialog(150);
     dialog.show();
-    QTest::keyClicks(dialog.findChild<QLineEdit*>("Text1"), typed);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("nameBox"), typed);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.BestName(), name);
+    QCOMPARE(dialog.bestName(), name);
 }
 
 void InformationWindowsTest::nameBoxHoldsThirtyCharacters_data()
@@ -169,9 +169,9 @@ void InformationWindowsTest::nameBoxHoldsThirtyCharacters()
     QFETCH(QString, pasted);
     QFETCH(QString, name);
 
-    Form2 dialog(150);
+    NameDialog dialog(150);
     dialog.show();
-    auto* box = dialog.findChild<QLineEdit*>("Text1");
+    auto* box = dialog.findChild<QLineEdit*>("nameBox");
     box->insert(before);
     box->setCursorPosition(cursor);
     // Each typed character comes whole, as a keyboard or an input method hands it over.
@@ -185,12 +185,12 @@ void InformationWindowsTest::nameBoxHoldsThirtyCharacters()
         box->paste();
     }
     QCOMPARE(box->text(), name);
-    QCOMPARE(dialog.BestName(), name);
+    QCOMPARE(dialog.bestName(), name);
 }
 
 void InformationWindowsTest::escapeLeavesTheDialogOpen()
 {
-    Form2 dialog(150);
+    NameDialog dialog(150);
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
@@ -209,26 +209,26 @@ void InformationWindowsTest::enterPressesTheFocusedOk()
     const auto enter = Qt::Key(key);
 
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
-    QVERIFY(ShowActive(*form));
-    QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("Command1"));
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
+    QVERIFY(showActive(*form));
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QWidget*>("okButton"));
     QTest::keyClick(QApplication::focusWidget(), enter);
-    QVERIFY(OpenInformationWindows().isEmpty());
+    QVERIFY(openWinningsWindows().isEmpty());
 
     // In the name dialog, Enter in the name box and Escape leave it open; Enter on "OK" presses it.
-    Form2 dialog(150);
-    QVERIFY(ShowActive(dialog));
+    NameDialog dialog(150);
+    QVERIFY(showActive(dialog));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Alice"));
     QTest::keyClick(QApplication::focusWidget(), enter);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("Command1"));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QWidget*>("okButton"));
     QTest::keyClick(QApplication::focusWidget(), enter);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.BestName(), QStringLiteral("Alice"));
+    QCOMPARE(dialog.bestName(), QStringLiteral("Alice"));
 }
 
 void InformationWindowsTest::closingTheNameDialogCountsAsOk_data()
@@ -252,9 +252,9 @@ void InformationWindowsTest::closingTheNameDialogCountsAsOk()
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "150";
     rig.store.values["Settings/NomScore"] = holder.toStdString();
-    SlotMachine& machine = rig.Open().machine();
+    SlotMachine& machine = rig.open().machine();
     rig.window->show();
-    machine.Banque = 200;
+    machine.setBankForTest(200);
 
     // The player types in the name dialog and closes it from the desktop (its title bar's close
     // box: a close event on its window); the message box that follows is closed too.
@@ -262,9 +262,9 @@ void InformationWindowsTest::closingTheNameDialogCountsAsOk()
     QTimer player;
     connect(&player, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<Form2*>(modal); dialog && dialog->isVisible()) {
+        if (auto* dialog = qobject_cast<NameDialog*>(modal); dialog && dialog->isVisible()) {
             ++dialogs;
-            QTest::keyClicks(dialog->findChild<QLineEdit*>("Text1"), typed);
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("nameBox"), typed);
             QCloseEvent close;
             QApplication::sendEvent(dialog->windowHandle(), &close);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -273,7 +273,7 @@ void InformationWindowsTest::closingTheNameDialogCountsAsOk()
     });
     player.start(10);
     // The quit runs in the program's event loop, which its end leaves.
-    QTimer::singleShot(0, rig.window.get(), [&machine] { machine.cmdExit_Click(); });
+    QTimer::singleShot(0, rig.window.get(), [&machine] { machine.leave(); });
     QTimer stuck;
     connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     stuck.start(10000);
@@ -290,14 +290,14 @@ void InformationWindowsTest::winningsShowTheRecordAsPlainText()
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "250";
     rig.store.values["Settings/NomScore"] = "<b>Bob</b>";
-    rig.Open().machine().Command1_Click();
+    rig.open().machine().showWinnings();
 
-    QCOMPARE(OpenInformationWindows().size(), 1);
-    Form1* form = OpenInformationWindows().front();
+    QCOMPARE(openWinningsWindows().size(), 1);
+    WinningsWindow* form = openWinningsWindows().front();
     QCOMPARE(form->windowTitle(), QStringLiteral("Les Gains - Meilleur Score - A propos"));
     QCOMPARE(form->size(), QSize(494, 401));
-    QCOMPARE(form->findChild<QLabel*>("LblScore")->text(), QStringLiteral(" 250 €"));
-    auto* holder = form->findChild<QLabel*>("LblNom");
+    QCOMPARE(form->findChild<QLabel*>("bestScoreLabel")->text(), QStringLiteral(" 250 €"));
+    auto* holder = form->findChild<QLabel*>("holderLabel");
     QCOMPARE(holder->text(), QStringLiteral("<b>Bob</b>"));
     QCOMPARE(holder->textFormat(), Qt::PlainText);
     QCOMPARE(QString::fromStdString(rig.log.front()), QStringLiteral("play coin.wav wait"));
@@ -306,45 +306,46 @@ void InformationWindowsTest::winningsShowTheRecordAsPlainText()
 void InformationWindowsTest::paytableShowsTheReelPictures()
 {
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
 
     const auto shows = [&](const QString& cell, Symbol symbol) {
         auto* image = form->findChild<QLabel*>(cell);
-        return image && image->pixmap().cacheKey() == rig.window->SymbolPicture(symbol).cacheKey();
+        return image && image->pixmap().cacheKey() == rig.window->symbolPicture(symbol).cacheKey();
     };
-    QVERIFY(shows("Image1", Cherry));
-    QVERIFY(shows("Image2(0)", Cherry) && shows("Image2(1)", Cherry));
-    QVERIFY(!form->findChild<QLabel*>("Image2(2)"));
-    const std::pair<const char*, Symbol> rows[] = {{"Image3", Cherry}, {"Image4", Lemon}, {"Image5", Orange},
-                                                   {"Image6", Plum},   {"Image7", Bell},  {"Image8", Star},
-                                                   {"Image9", Bar}};
+    QVERIFY(shows("oneCherry", Cherry));
+    QVERIFY(shows("twoCherries(0)", Cherry) && shows("twoCherries(1)", Cherry));
+    QVERIFY(!form->findChild<QLabel*>("twoCherries(2)"));
+    const std::pair<const char*, Symbol> rows[] = {{"threeCherries", Cherry}, {"threeLemons", Lemon}, {"threeOranges", Orange},
+                                                   {"threePlums", Plum},   {"threeBells", Bell},  {"threeStars", Star},
+                                                   {"threeBars", Bar}};
     for (const auto& [row, symbol] : rows) {
         for (int i = 0; i < 3; ++i)
             QVERIFY2(shows(QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(i), symbol), row);
     }
-    QVERIFY(shows("Image10", Bar));
-    QCOMPARE(form->findChild<QLabel*>("Label9")->text(), QStringLiteral("100 Euros"));
+    QVERIFY(shows("wildBar", Bar));
+    QCOMPARE(form->findChild<QLabel*>("threeBarsGain")->text(), QStringLiteral("100 Euros"));
 }
 
 void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
 {
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
     const auto symbolIn = [&](const QLabel* cell) {
         for (int s = 0; s < kSymbolCount; ++s) {
-            if (cell->pixmap().cacheKey() == rig.window->SymbolPicture(Symbol(s)).cacheKey())
+            if (cell->pixmap().cacheKey() == rig.window->symbolPicture(Symbol(s)).cacheKey())
                 return Symbol(s);
         }
         return Symbol(-1);
     };
 
-    // Line n: its pictures "Imagen" or "Imagen(0)", "Imagen(1)"... on the first reels, from left
-    // to right, the other reels on a symbol that matches nothing; its amount "Labeln".
-    for (int line = 1; line <= 9; ++line) {
-        QList<QLabel*> cells =
-            form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image%1(\\(\\d\\))?$").arg(line)));
+    // Each line: its pictures "<line>" or "<line>(0)", "<line>(1)"... on the first reels, from
+    // left to right, the other reels on a symbol that matches nothing; its amount "<line>Gain".
+    for (const char* line : {"oneCherry", "twoCherries", "threeCherries", "threeLemons", "threeOranges",
+                             "threePlums", "threeBells", "threeStars", "threeBars"}) {
+        QList<QLabel*> cells = form->findChildren<QLabel*>(
+            QRegularExpression(QStringLiteral("^%1(\\(\\d\\))?$").arg(QLatin1String(line))));
         std::sort(cells.begin(), cells.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
         QVERIFY(!cells.isEmpty() && cells.size() <= 3);
         const Symbol shown = symbolIn(cells.front());
@@ -354,35 +355,35 @@ void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
             QCOMPARE(symbolIn(cells[reel]), shown);
             reels[reel] = shown;
         }
-        auto* amount = form->findChild<QLabel*>(QStringLiteral("Label%1").arg(line));
+        auto* amount = form->findChild<QLabel*>(QStringLiteral("%1Gain").arg(QLatin1String(line)));
         QVERIFY(amount);
         QCOMPARE(amount->y(), cells.front()->y() + 8); // beside its pictures
         QCOMPARE(amount->text(),
-                 QStringLiteral("%1 Euros").arg(EvaluateReels(reels[0], reels[1], reels[2], 1).Gain));
+                 QStringLiteral("%1 Euros").arg(evaluateReels(reels[0], reels[1], reels[2], 1).gain));
     }
 }
 
 void InformationWindowsTest::oneWindowAtATimeAndReloadAfterOk()
 {
     WindowRig rig;
-    SlotMachine& machine = rig.Open().machine();
-    machine.Command1_Click();
-    Form1* first = OpenInformationWindows().front();
-    first->findChild<QLabel*>("LblNom")->setText("marked");
+    SlotMachine& machine = rig.open().machine();
+    machine.showWinnings();
+    WinningsWindow* first = openWinningsWindows().front();
+    first->findChild<QLabel*>("holderLabel")->setText("marked");
 
-    machine.Command1_Click();
-    QCOMPARE(OpenInformationWindows(), QList<Form1*>{first});
-    QCOMPARE(first->findChild<QLabel*>("LblNom")->text(), QStringLiteral("marked")); // not loaded again
+    machine.showWinnings();
+    QCOMPARE(openWinningsWindows(), QList<WinningsWindow*>{first});
+    QCOMPARE(first->findChild<QLabel*>("holderLabel")->text(), QStringLiteral("marked")); // not loaded again
     QCOMPARE(rig.log, (ActLog{"play coin.wav wait", "play coin.wav wait"}));
 
-    QPointer<Form1> unloaded = first;
-    QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QPointer<WinningsWindow> unloaded = first;
+    QTest::mouseClick(first->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!unloaded);
 
-    machine.Command1_Click();
-    QCOMPARE(OpenInformationWindows().size(), 1);
-    QCOMPARE(OpenInformationWindows().front()->findChild<QLabel*>("LblNom")->text(), QString());
+    machine.showWinnings();
+    QCOMPARE(openWinningsWindows().size(), 1);
+    QCOMPARE(openWinningsWindows().front()->findChild<QLabel*>("holderLabel")->text(), QString());
 }
 
 void InformationWindowsTest::linksAskTheDesktop_data()
@@ -390,9 +391,9 @@ void InformationWindowsTest::linksAskTheDesktop_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("donation") << "Image11" << "open https://orvane.example/Don/Don.htm";
-    QTest::newRow("web site") << "Label14" << "open https://orvane.example";
-    QTest::newRow("mail") << "Label15" << "open mailto:auteur@orvane.example";
+    QTest::newRow("donation") << "donationPicture" << "open https://orvane.example/Don/Don.htm";
+    QTest::newRow("web site") << "siteLink" << "open https://orvane.example";
+    QTest::newRow("mail") << "mailLink" << "open mailto:auteur@orvane.example";
 }
 
 void InformationWindowsTest::linksAskTheDesktop()
@@ -401,9 +402,9 @@ void InformationWindowsTest::linksAskTheDesktop()
     QFETCH(QString, address);
 
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
+    rig.open().machine().showWinnings();
     rig.log.clear();
-    QTest::mouseClick(OpenInformationWindows().front()->findChild<QWidget*>(control), Qt::LeftButton);
+    QTest::mouseClick(openWinningsWindows().front()->findChild<QWidget*>(control), Qt::LeftButton);
     QCOMPARE(rig.log.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(rig.log.front()), address);
 }
@@ -431,9 +432,9 @@ void InformationWindowsTest::linksActOnce()
     QFETCH(int, opened);
 
     WindowRig rig;
-    Form1* form = openActiveWinningsWindow(rig);
+    WinningsWindow* form = openActiveWinningsWindow(rig);
     QVERIFY(form);
-    for (const char* name : {"Image11", "Label14", "Label15"}) {
+    for (const char* name : {"donationPicture", "siteLink", "mailLink"}) {
         auto* link = form->findChild<QWidget*>(name);
         const QPoint outside(link->width() + 5, link->height() / 2);
         link->setFocus(Qt::TabFocusReason);
@@ -482,21 +483,21 @@ void InformationWindowsTest::linksActOnce()
 void InformationWindowsTest::linksLookAsTheLabelsTheyReplace()
 {
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
 
     QWidget holder;
-    design::SetBackground(&holder, design::colour::kLightCyan);
-    auto* site = form->findChild<QAbstractButton*>("Label14");
+    design::setBackground(&holder, design::colour::kLightCyan);
+    auto* site = form->findChild<QAbstractButton*>("siteLink");
     QVERIFY(site);
-    QLabel* siteLabel = design::AddLabel(&holder, "site", site->geometry(), site->text(),
+    QLabel* siteLabel = design::addLabel(&holder, "site", site->geometry(), site->text(),
                                          {site->font(), design::colour::kFrameBlue, Qt::AlignHCenter});
-    auto* donation = form->findChild<QWidget*>("Image11");
+    auto* donation = form->findChild<QWidget*>("donationPicture");
     auto* donationLabel = new QLabel(&holder);
     donationLabel->setGeometry(donation->geometry());
     donationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    donationLabel->setPixmap(design::Picture(QStringLiteral(":/pictures/donate.png")));
-    design::SetBackground(donationLabel, design::colour::kWindowBlue);
+    donationLabel->setPixmap(design::loadPicture(QStringLiteral(":/pictures/donate.png")));
+    design::setBackground(donationLabel, design::colour::kWindowBlue);
     QCOMPARE(shown(site), shown(siteLabel));
     QCOMPARE(shown(donation), shown(donationLabel));
 }
@@ -506,9 +507,9 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "250";
     rig.store.values["Settings/NomScore"] = "Bob";
-    Form1* form = openActiveWinningsWindow(rig);
+    WinningsWindow* form = openActiveWinningsWindow(rig);
     QVERIFY(form);
-    QWidget* ok = form->findChild<QWidget*>("Command1");
+    QWidget* ok = form->findChild<QWidget*>("okButton");
     QCOMPARE(QApplication::focusWidget(), ok);
 
     // Every control as it looks without the focus, OK included, which has it at first.
@@ -540,7 +541,7 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     QCOMPARE(rig.log, ActLog{}); // reading opens nothing
 
     // Assistive tools open a link through its press action.
-    QAccessibleInterface* mail = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>("Label15"));
+    QAccessibleInterface* mail = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>("mailLink"));
     QVERIFY(mail->actionInterface());
     QVERIFY(mail->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -550,8 +551,8 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
 void InformationWindowsTest::handPointerOnlyOverLinks()
 {
     WindowRig rig;
-    rig.Open().machine().Command1_Click();
-    Form1* form = OpenInformationWindows().front();
+    rig.open().machine().showWinnings();
+    WinningsWindow* form = openWinningsWindows().front();
 
     QStringList withHand;
     for (QWidget* child : form->findChildren<QWidget*>()) {
@@ -562,7 +563,7 @@ void InformationWindowsTest::handPointerOnlyOverLinks()
         }
     }
     withHand.sort();
-    QCOMPARE(withHand, QStringList({"Image11", "Label14", "Label15"}));
+    QCOMPARE(withHand, QStringList({"donationPicture", "mailLink", "siteLink"}));
     QVERIFY(!form->testAttribute(Qt::WA_SetCursor));
 }
 
@@ -570,18 +571,18 @@ void InformationWindowsTest::quittingClosesTheWinningsWindow()
 {
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "1000";
-    SlotMachine& machine = rig.Open().machine();
+    SlotMachine& machine = rig.open().machine();
     rig.window->show();
-    machine.Command1_Click();
-    QCOMPARE(OpenInformationWindows().size(), 1);
+    machine.showWinnings();
+    QCOMPARE(openWinningsWindows().size(), 1);
 
     // The quit's message box is closed as soon as it shows.
     QTimer::singleShot(0, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
-    machine.cmdExit_Click();
-    QVERIFY(OpenInformationWindows().isEmpty());
+    machine.leave();
+    QVERIFY(openWinningsWindows().isEmpty());
     QVERIFY(!rig.window->isVisible());
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-QStringList Acts(const ActLog& log)
+QStringList loggedActs(const ActLog& log)
 {
     QStringList acts;
     for (const std::string& act : log)
@@ -45,10 +45,10 @@ private slots:
 void MachineTest::startUp()
 {
     MachineRig rig;
-    rig.random.Symbols({Star, Bar, Cherry});
-    rig.machine.Form_Load();
+    rig.random.queueSymbols({Star, Bar, Cherry});
+    rig.machine.start();
 
-    QCOMPARE(Acts(rig.log), QStringList({
+    QCOMPARE(loggedActs(rig.log), QStringList({
                                 "best Meilleur score : 0 € | Réalisé par : ",
                                 "bank  100 €",
                                 "maximum 50",
@@ -62,12 +62,12 @@ void MachineTest::startUp()
                                 "load coin.wav",
                             }));
     QCOMPARE(rig.random.randomized, 1);
-    QCOMPARE(rig.machine.Banque, 100.0);
-    QCOMPARE(rig.machine.Mise, 1.0);
+    QCOMPARE(rig.machine.bank(), 100.0);
+    QCOMPARE(rig.machine.stake(), 1.0);
     // The start-up pictures are decoration: nothing is evaluated from them.
-    QCOMPARE(rig.machine.ReelSymbol, (std::array<std::int16_t, 3>{0, 0, 0}));
-    QCOMPARE(rig.machine.SndCoin, Clip("coin.wav"));
-    QCOMPARE(rig.cabinet.frameCaption, std::string("Banque 100 €"));
+    QCOMPARE(rig.machine.reelSymbols(), (std::array<std::int16_t, 3>{0, 0, 0}));
+    QCOMPARE(rig.machine.clips().coin, Clip("coin.wav"));
+    QCOMPARE(rig.cabinet.shownCaption, std::string("Banque 100 €"));
     QCOMPARE(rig.cabinet.stakeLabel, std::string("1"));
 }
 
@@ -91,37 +91,37 @@ void MachineTest::startUpShowsStoredRecord()
     QFETCH(QString, name);
     rig.store.values["Settings/HautScore"] = score.toStdString();
     rig.store.values["Settings/NomScore"] = name.toStdString();
-    rig.Load();
+    rig.load();
 
     QFETCH(QString, scoreLine);
     QCOMPARE(QString::fromStdString(rig.cabinet.scoreLine), scoreLine);
     QFETCH(QString, nameLine);
     QCOMPARE(QString::fromStdString(rig.cabinet.nameLine), nameLine);
-    QCOMPARE(QString::fromStdString(rig.record.BestScoreText), score);
+    QCOMPARE(QString::fromStdString(rig.record.bestScoreText), score);
 }
 
 void MachineTest::pullTakesStakeAfterCoin()
 {
     MachineRig rig;
-    rig.Load();
-    rig.SetBankAndStake(100, 10);
-    rig.machine.cmdSpin_Click();
+    rig.load();
+    rig.setBankAndStake(100, 10);
+    rig.machine.pullLever();
 
-    QCOMPARE(Acts(rig.log), QStringList({"controls off", "play coin.wav wait", "bank  90 €", "timers on"}));
-    QCOMPARE(rig.machine.ReelToStop, std::int16_t(0));
-    QCOMPARE(rig.machine.ReelSpinning, (std::array<std::int16_t, 3>{-1, -1, -1}));
+    QCOMPARE(loggedActs(rig.log), QStringList({"controls off", "play coin.wav wait", "bank  90 €", "timers on"}));
+    QCOMPARE(rig.machine.reelToStop(), std::int16_t(0));
+    QCOMPARE(rig.machine.reelsSpinning(), (std::array<std::int16_t, 3>{-1, -1, -1}));
     // The last result stays in view until the first animation tick.
-    QCOMPARE(rig.cabinet.frameCaption, std::string("Banque 100 €"));
+    QCOMPARE(rig.cabinet.shownCaption, std::string("Banque 100 €"));
 }
 
 void MachineTest::pullWithEmptyBankEndsGame()
 {
     MachineRig rig;
-    rig.Load();
-    rig.SetBankAndStake(0, 1);
-    rig.machine.cmdSpin_Click();
+    rig.load();
+    rig.setBankAndStake(0, 1);
+    rig.machine.pullLever();
 
-    QCOMPARE(Acts(rig.log), QStringList({
+    QCOMPARE(loggedActs(rig.log), QStringList({
                                 "controls off",
                                 "play uhoh.wav wait",
                                 "message Faillite ! La banque ne fait pas de crédit ! | Game Over | critical",
@@ -133,43 +133,43 @@ void MachineTest::pullWithEmptyBankEndsGame()
 void MachineTest::animationRedrawsOnlyTurningReels()
 {
     MachineRig rig;
-    rig.Load();
-    rig.machine.cmdSpin_Click();
+    rig.load();
+    rig.machine.pullLever();
     rig.log.clear();
 
-    rig.random.Symbols({Plum, Bell, Star});
-    rig.machine.timSpin_Timer();
-    QCOMPARE(Acts(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 0 3",
-                                         "reel 1 4", "reel 2 5"}));
+    rig.random.queueSymbols({Plum, Bell, Star});
+    rig.machine.spinTick();
+    QCOMPARE(loggedActs(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 0 3",
+                                               "reel 1 4", "reel 2 5"}));
 
-    rig.random.Symbols({Orange});
-    rig.machine.timStop_Timer();
+    rig.random.queueSymbols({Orange});
+    rig.machine.stopNextReel();
     rig.log.clear();
-    rig.random.Symbols({Bar, Bar});
-    rig.machine.timSpin_Timer();
-    QCOMPARE(Acts(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 1 6",
-                                         "reel 2 6"}));
-    QCOMPARE(rig.random.Left(), std::size_t(0));
+    rig.random.queueSymbols({Bar, Bar});
+    rig.machine.spinTick();
+    QCOMPARE(loggedActs(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 1 6",
+                                               "reel 2 6"}));
+    QCOMPARE(rig.random.drawsLeft(), std::size_t(0));
 }
 
 void MachineTest::reelsStopInOrderOnFreshDraws()
 {
     MachineRig rig;
-    rig.Load();
-    rig.machine.cmdSpin_Click();
+    rig.load();
+    rig.machine.pullLever();
 
     const Symbol stops[] = {Bell, Orange, Plum};
     for (int reel = 0; reel < 3; ++reel) {
         rig.log.clear();
-        rig.machine.JackpotWon = 1;
-        rig.random.Symbols({stops[reel]});
-        rig.machine.timStop_Timer();
+        rig.machine.setJackpotWonForTest(1);
+        rig.random.queueSymbols({stops[reel]});
+        rig.machine.stopNextReel();
         QCOMPARE(rig.log.front(), "reel " + std::to_string(reel) + " " + std::to_string(stops[reel]));
-        QCOMPARE(rig.machine.ReelSpinning[reel], std::int16_t(0));
-        QCOMPARE(rig.machine.ReelSymbol[reel], std::int16_t(stops[reel]));
-        QCOMPARE(rig.machine.JackpotWon, 0);
+        QCOMPARE(rig.machine.reelsSpinning()[reel], std::int16_t(0));
+        QCOMPARE(rig.machine.reelSymbols()[reel], std::int16_t(stops[reel]));
+        QCOMPARE(rig.machine.jackpotWon(), 0);
     }
-    QCOMPARE(rig.machine.ReelToStop, std::int16_t(2));
+    QCOMPARE(rig.machine.reelToStop(), std::int16_t(2));
     QVERIFY(!rig.cabinet.timersOn);
     QVERIFY(rig.cabinet.controlsEnabled);
 }
@@ -204,27 +204,27 @@ void MachineTest::settlement()
     QFETCH(Symbol, third);
 
     MachineRig rig;
-    rig.Load();
-    rig.SetBankAndStake(bank, stake);
-    rig.Spin(first, second, third);
+    rig.load();
+    rig.setBankAndStake(bank, stake);
+    rig.spin(first, second, third);
 
     // The last stop shows its reel first; the rest is the settlement.
     QFETCH(QStringList, acts);
-    QCOMPARE(Acts(rig.log).mid(1), acts);
-    QCOMPARE(rig.machine.JackpotWon, 0);
+    QCOMPARE(loggedActs(rig.log).mid(1), acts);
+    QCOMPARE(rig.machine.jackpotWon(), 0);
 }
 
 void MachineTest::wholeBankLostThenNextPullEnds()
 {
     MachineRig rig;
-    rig.Load();
-    rig.SetBankAndStake(5, 5);
-    rig.Spin(Plum, Bell, Star);
-    QCOMPARE(rig.cabinet.frameCaption, std::string("Perdu ! - Banque 0 €"));
+    rig.load();
+    rig.setBankAndStake(5, 5);
+    rig.spin(Plum, Bell, Star);
+    QCOMPARE(rig.cabinet.shownCaption, std::string("Perdu ! - Banque 0 €"));
     QCOMPARE(rig.cabinet.bankLabel, std::string(" 0 €"));
 
     rig.log.clear();
-    rig.machine.cmdSpin_Click();
+    rig.machine.pullLever();
     QCOMPARE(rig.log.back(), std::string("end"));
     QVERIFY(!rig.cabinet.controlsEnabled);
 }
@@ -270,49 +270,49 @@ void MachineTest::stakeFollowsBank()
     QFETCH(Symbol, first);
 
     MachineRig rig;
-    rig.Load();
-    rig.SetBankAndStake(bank, stake);
-    rig.cabinet.stakeMaximum = maximum;
+    rig.load();
+    rig.setBankAndStake(bank, stake);
+    rig.cabinet.stakeBarMaximum = maximum;
     if (first == Plum)
-        rig.Spin(Plum, Plum, Plum);
+        rig.spin(Plum, Plum, Plum);
     else
-        rig.Spin(Lemon, Cherry, Cherry);
+        rig.spin(Lemon, Cherry, Cherry);
 
     QFETCH(QStringList, acts);
-    QCOMPARE(Acts(rig.log).mid(1), acts);
+    QCOMPARE(loggedActs(rig.log).mid(1), acts);
     QFETCH(int, stakeAfter);
-    QCOMPARE(rig.cabinet.stakeValue, stakeAfter);
-    QCOMPARE(rig.machine.Mise, double(stakeAfter));
+    QCOMPARE(rig.cabinet.stakeBarValue, stakeAfter);
+    QCOMPARE(rig.machine.stake(), double(stakeAfter));
 }
 
 void MachineTest::stakeArrows()
 {
     MachineRig rig;
-    rig.Load();
+    rig.load();
 
-    rig.cabinet.ClickStakeArrow(-1); // already at the minimum
+    rig.cabinet.clickStakeArrow(-1); // already at the minimum
     QVERIFY(rig.log.empty());
 
-    rig.cabinet.ClickStakeArrow(+1);
-    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "stake 2"}));
-    QCOMPARE(rig.machine.Mise, 2.0);
+    rig.cabinet.clickStakeArrow(+1);
+    QCOMPARE(loggedActs(rig.log), QStringList({"play coin.wav wait", "stake 2"}));
+    QCOMPARE(rig.machine.stake(), 2.0);
 
     rig.log.clear();
-    rig.cabinet.stakeValue = 50;
-    rig.cabinet.ClickStakeArrow(+1); // already at the maximum
+    rig.cabinet.stakeBarValue = 50;
+    rig.cabinet.clickStakeArrow(+1); // already at the maximum
     QVERIFY(rig.log.empty());
 
-    rig.machine.VScroll1_Scroll();
-    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "stake 50"}));
-    QCOMPARE(rig.machine.Mise, 50.0);
+    rig.machine.stakeChanged();
+    QCOMPARE(loggedActs(rig.log), QStringList({"play coin.wav wait", "stake 50"}));
+    QCOMPARE(rig.machine.stake(), 50.0);
 }
 
 void MachineTest::informationButton()
 {
     MachineRig rig;
-    rig.Load();
-    rig.machine.Command1_Click();
-    QCOMPARE(Acts(rig.log), QStringList({"play coin.wav wait", "information window"}));
+    rig.load();
+    rig.machine.showWinnings();
+    QCOMPARE(loggedActs(rig.log), QStringList({"play coin.wav wait", "winnings window"}));
 }
 
 void MachineTest::quitting_data()
@@ -355,12 +355,12 @@ void MachineTest::quitting()
     MachineRig rig;
     rig.store.values["Settings/HautScore"] = storedScore.toStdString();
     rig.store.values["Settings/NomScore"] = "Bob";
-    rig.Load();
-    rig.machine.Banque = bank;
-    rig.machine.cmdExit_Click();
+    rig.load();
+    rig.machine.setBankForTest(bank);
+    rig.machine.leave();
 
     QFETCH(QStringList, acts);
-    QCOMPARE(Acts(rig.log), acts);
+    QCOMPARE(loggedActs(rig.log), acts);
     QFETCH(QString, scoreAfter);
     QCOMPARE(QString::fromStdString(rig.store.values["Settings/HautScore"]), scoreAfter);
     QFETCH(QString, nameAfter);
@@ -370,12 +370,12 @@ void MachineTest::quitting()
 void MachineTest::failedRecordWriteIsReported()
 {
     MachineRig rig;
-    rig.Load();
+    rig.load();
     rig.store.failWrites = true;
-    rig.machine.Banque = 130;
-    rig.machine.cmdExit_Click();
+    rig.machine.setBankForTest(130);
+    rig.machine.leave();
 
-    QCOMPARE(Acts(rig.log), QStringList({
+    QCOMPARE(loggedActs(rig.log), QStringList({
                                 "play jackpot.wav wait",
                                 "name dialog 130",
                                 "message Le meilleur score n'a pas pu être enregistré dans le fichier de "

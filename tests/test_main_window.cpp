@@ -41,7 +41,7 @@ namespace {
 class PaintWatch : public QObject, public ClipPlayer
 {
 public:
-    void Watch(CaptionFrame* frame, QWidget* lever)
+    void watch(CaptionFrame* frame, QWidget* lever)
     {
         frame_ = frame;
         lever_ = lever;
@@ -49,7 +49,7 @@ public:
         lever->installEventFilter(this);
     }
 
-    void Play(const Clip& clip, PlayMode mode) override
+    void play(const Clip& clip, PlayMode mode) override
     {
         if (mode == PlayMode::Wait)
             seen << QStringLiteral("%1: %2, lever %3").arg(QString::fromStdString(clip), paintedCaption_,
@@ -91,43 +91,43 @@ void noteAccessibleChange(QAccessibleEvent* event)
 void MainWindowTest::startUpState()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
+    MainWindow& window = rig.open();
 
-    QCOMPARE(window.objectName(), QStringLiteral("frmBandit"));
+    QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvane v1.1.0"));
     QCOMPARE(window.size(), QSize(491, 277));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
-    QCOMPARE(rig.Child<CaptionFrame>("fraBandit")->caption(), QStringLiteral("Banque 100 €"));
-    QCOMPARE(rig.LabelText("LblBanque"), QStringLiteral(" 100 €"));
-    QCOMPARE(rig.LabelText("LblMise"), QStringLiteral("1"));
-    QCOMPARE(rig.LabelText("LblScore"), QStringLiteral("Meilleur score : 0 €"));
-    QCOMPARE(rig.LabelText("LblNom"), QStringLiteral("Réalisé par : "));
-    QCOMPARE(rig.LabelText("Label1"), QStringLiteral("Mise € "));
-    QCOMPARE(rig.LabelText("Label4"), QStringLiteral("Banque "));
+    QCOMPARE(rig.child<CaptionFrame>("reelFrame")->caption(), QStringLiteral("Banque 100 €"));
+    QCOMPARE(rig.labelText("bankLabel"), QStringLiteral(" 100 €"));
+    QCOMPARE(rig.labelText("stakeLabel"), QStringLiteral("1"));
+    QCOMPARE(rig.labelText("bestScoreLabel"), QStringLiteral("Meilleur score : 0 €"));
+    QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : "));
+    QCOMPARE(rig.labelText("stakeTitle"), QStringLiteral("Mise € "));
+    QCOMPARE(rig.labelText("bankTitle"), QStringLiteral("Banque "));
 
-    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    auto* stake = rig.child<QScrollBar>("stakeBar");
     QCOMPARE(stake->minimum(), 1);
     QCOMPARE(stake->maximum(), 50);
     QCOMPARE(stake->value(), 1);
     QCOMPARE(stake->singleStep(), 1);
     QCOMPARE(stake->pageStep(), 1);
 
-    auto* spin = rig.Child<QTimer>("timSpin");
-    auto* stop = rig.Child<QTimer>("timStop");
+    auto* spin = rig.child<QTimer>("spinTimer");
+    auto* stop = rig.child<QTimer>("stopTimer");
     QCOMPARE(spin->interval(), 100);
     QCOMPARE(stop->interval(), 1500);
     QVERIFY(!spin->isActive() && !stop->isActive());
 
-    for (const char* name : {"cmdSpin", "cmdExit", "Command1"})
-        QVERIFY2(rig.Child<QPushButton>(name)->isEnabled(), name);
-    QCOMPARE(rig.Child<QPushButton>("cmdSpin")->toolTip(), QStringLiteral("Lancer"));
-    QCOMPARE(rig.Child<QPushButton>("cmdExit")->accessibleName(), QStringLiteral("Quitter"));
-    QCOMPARE(rig.Child<QPushButton>("Command1")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
+    for (const char* name : {"lever", "quitButton", "infoButton"})
+        QVERIFY2(rig.child<QPushButton>(name)->isEnabled(), name);
+    QCOMPARE(rig.child<QPushButton>("lever")->toolTip(), QStringLiteral("Lancer"));
+    QCOMPARE(rig.child<QPushButton>("quitButton")->accessibleName(), QStringLiteral("Quitter"));
+    QCOMPARE(rig.child<QPushButton>("infoButton")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
     for (int s = 0; s < kSymbolCount; ++s) {
-        auto* image = rig.Child<QLabel>(QStringLiteral("imgChoice(%1)").arg(s));
+        auto* image = rig.child<QLabel>(QStringLiteral("symbolPicture(%1)").arg(s));
         QVERIFY(image && !image->isVisibleTo(&window) && !image->pixmap().isNull());
     }
 }
@@ -138,25 +138,25 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QRect>("geometry");
 
     // Twips of the design divided by 15; inside the frame, relative to the frame.
-    QTest::newRow("frame") << "fraBandit" << QRect(8, 8, 473, 193);
-    QTest::newRow("best score") << "LblScore" << QRect(8, 216, 257, 25);
-    QTest::newRow("holder") << "LblNom" << QRect(8, 240, 257, 25);
-    QTest::newRow("information") << "Command1" << QRect(272, 208, 97, 65);
-    QTest::newRow("quit") << "cmdExit" << QRect(376, 208, 105, 65);
-    QTest::newRow("reel 0") << "picBandit(0)" << QRect(8, 32, 113, 113);
-    QTest::newRow("reel 2") << "picBandit(2)" << QRect(248, 32, 113, 113);
-    QTest::newRow("lever") << "cmdSpin" << QRect(368, 16, 97, 169);
-    QTest::newRow("stake") << "LblMise" << QRect(64, 152, 49, 25);
-    QTest::newRow("scroll bar") << "VScroll1" << QRect(120, 152, 33, 33);
-    QTest::newRow("bank") << "LblBanque" << QRect(264, 152, 97, 25);
+    QTest::newRow("frame") << "reelFrame" << QRect(8, 8, 473, 193);
+    QTest::newRow("best score") << "bestScoreLabel" << QRect(8, 216, 257, 25);
+    QTest::newRow("holder") << "holderLabel" << QRect(8, 240, 257, 25);
+    QTest::newRow("information") << "infoButton" << QRect(272, 208, 97, 65);
+    QTest::newRow("quit") << "quitButton" << QRect(376, 208, 105, 65);
+    QTest::newRow("reel 0") << "reel(0)" << QRect(8, 32, 113, 113);
+    QTest::newRow("reel 2") << "reel(2)" << QRect(248, 32, 113, 113);
+    QTest::newRow("lever") << "lever" << QRect(368, 16, 97, 169);
+    QTest::newRow("stake") << "stakeLabel" << QRect(64, 152, 49, 25);
+    QTest::newRow("scroll bar") << "stakeBar" << QRect(120, 152, 33, 33);
+    QTest::newRow("bank") << "bankLabel" << QRect(264, 152, 97, 25);
 }
 
 void MainWindowTest::layout()
 {
     QFETCH(QString, name);
     WindowRig rig;
-    rig.Open();
-    QWidget* control = rig.Child(name);
+    rig.open();
+    QWidget* control = rig.child(name);
     QVERIFY(control);
     QFETCH(QRect, geometry);
     QCOMPARE(control->geometry(), geometry);
@@ -165,13 +165,13 @@ void MainWindowTest::layout()
 void MainWindowTest::reelsShowThreeIndependentDraws()
 {
     WindowRig rig;
-    rig.Open(Star, Bar, Cherry);
+    rig.open(Star, Bar, Cherry);
     const Symbol shown[] = {Star, Bar, Cherry};
     for (int reel = 0; reel < 3; ++reel) {
-        const QPixmap picture = rig.Child<QLabel>(QStringLiteral("picBandit(%1)").arg(reel))->pixmap();
-        QCOMPARE(picture.cacheKey(), rig.window->SymbolPicture(shown[reel]).cacheKey());
+        const QPixmap picture = rig.child<QLabel>(QStringLiteral("reel(%1)").arg(reel))->pixmap();
+        QCOMPARE(picture.cacheKey(), rig.window->symbolPicture(shown[reel]).cacheKey());
     }
-    QCOMPARE(rig.random.Left(), std::size_t(0));
+    QCOMPARE(rig.random.drawsLeft(), std::size_t(0));
 }
 
 void MainWindowTest::storedTextsShowAsPlainText()
@@ -179,34 +179,34 @@ void MainWindowTest::storedTextsShowAsPlainText()
     WindowRig rig;
     rig.store.values["Settings/HautScore"] = "250";
     rig.store.values["Settings/NomScore"] = "<b>Bob</b>";
-    rig.Open();
-    auto* holder = rig.Child<QLabel>("LblNom");
+    rig.open();
+    auto* holder = rig.child<QLabel>("holderLabel");
     QCOMPARE(holder->text(), QStringLiteral("Réalisé par : <b>Bob</b>"));
     QCOMPARE(holder->textFormat(), Qt::PlainText);
-    QCOMPARE(rig.LabelText("LblScore"), QStringLiteral("Meilleur score : 250 €"));
+    QCOMPARE(rig.labelText("bestScoreLabel"), QStringLiteral("Meilleur score : 250 €"));
 }
 
 void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    QVERIFY(ShowActive(window));
-    QTRY_COMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
+    MainWindow& window = rig.open();
+    QVERIFY(showActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), rig.child("lever"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), rig.Child("Command1"));
+    QCOMPARE(QApplication::focusWidget(), rig.child("infoButton"));
 }
 
 void MainWindowTest::enterPullsTheLever()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    QVERIFY(ShowActive(window));
+    MainWindow& window = rig.open();
+    QVERIFY(showActive(window));
 
     QTest::keyClick(&window, Qt::Key_Return);
     QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
-    QVERIFY(rig.Child<QTimer>("timSpin")->isActive());
-    QVERIFY(!rig.Child("cmdSpin")->isEnabled());
+    QVERIFY(rig.child<QTimer>("spinTimer")->isActive());
+    QVERIFY(!rig.child("lever")->isEnabled());
     window.close();
 }
 
@@ -214,8 +214,8 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
 {
     WindowRig rig;
     QVERIFY(rig.openActive());
-    frmBandit& window = *rig.window;
-    QWidget* lever = rig.Child("cmdSpin");
+    MainWindow& window = *rig.window;
+    QWidget* lever = rig.child("lever");
     QTRY_COMPARE(QApplication::focusWidget(), lever);
 
     for (int spin = 0; spin < 2; ++spin) {
@@ -223,10 +223,10 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
         // The disabled lever gave the focus away; the settlement gives it back.
-        QCOMPARE(QApplication::focusWidget(), rig.Child("picBandit(0)"));
+        QCOMPARE(QApplication::focusWidget(), rig.child("reel(0)"));
         for (Symbol stop : {Plum, Bell, Star}) {
-            rig.random.Symbols({stop});
-            window.machine().timStop_Timer();
+            rig.random.queueSymbols({stop});
+            window.machine().stopNextReel();
         }
         QCOMPARE(QApplication::focusWidget(), lever);
     }
@@ -243,37 +243,37 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     });
 
     WindowRig rig;
-    frmBandit& window = rig.Open(Cherry, Bell, Bar);
-    QWidget* lever = rig.Child("cmdSpin");
+    MainWindow& window = rig.open(Cherry, Bell, Bar);
+    QWidget* lever = rig.child("lever");
     const auto reelNames = [&] {
         QStringList names;
         for (int reel = 0; reel < 3; ++reel)
-            names << rig.Child(QStringLiteral("picBandit(%1)").arg(reel))->accessibleDescription();
+            names << rig.child(QStringLiteral("reel(%1)").arg(reel))->accessibleDescription();
         return names;
     };
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
     QCOMPARE(reelNames(), QStringList({"Cerise", "Cloche", "BAR"}));
 
-    rig.Child<QScrollBar>("VScroll1")->setValue(3);
+    rig.child<QScrollBar>("stakeBar")->setValue(3);
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3"));
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
     // from the reels, however many ticks; a stopped reel names its symbol.
     SlotMachine& machine = window.machine();
-    machine.cmdSpin_Click();
+    machine.pullLever();
     QCOMPARE(reelNames(), QStringList({"", "", ""}));
     accessibleChanges.clear();
     int turning = 3;
     for (Symbol stop : {Plum, Lemon, Star}) {
         for (int tick = 0; tick < 3; ++tick) {
             for (int reel = 0; reel < turning; ++reel)
-                rig.random.Draws({(tick + reel + 0.5) / 7});
-            machine.timSpin_Timer();
+                rig.random.queueDraws({(tick + reel + 0.5) / 7});
+            machine.spinTick();
         }
         --turning;
-        QCOMPARE(accessibleChanges.filter(QStringLiteral("picBandit")), QStringList());
-        rig.random.Symbols({stop});
-        machine.timStop_Timer();
+        QCOMPARE(accessibleChanges.filter(QStringLiteral("reel")), QStringList());
+        rig.random.queueSymbols({stop});
+        machine.stopNextReel();
         accessibleChanges.clear();
     }
     QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
@@ -284,9 +284,9 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
 void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    QVERIFY(ShowActive(window));
-    QWidget* stake = rig.Child("VScroll1");
+    MainWindow& window = rig.open();
+    QVERIFY(showActive(window));
+    QWidget* stake = rig.child("stakeBar");
     stake->setFocus(Qt::TabFocusReason);
 
     // Another application takes the focus, then gives it back: the stake bar keeps it.
@@ -296,7 +296,7 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     QCOMPARE(QApplication::focusWidget(), stake);
 
     // Back from the winnings window, the lever has it.
-    window.machine().Command1_Click();
+    window.machine().showWinnings();
     QWidget* winnings = nullptr;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != &window && other->isVisible())
@@ -306,17 +306,17 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     stake->setFocus(Qt::TabFocusReason);
     QApplication::setActiveWindow(winnings);
     QApplication::setActiveWindow(&window);
-    QCOMPARE(QApplication::focusWidget(), rig.Child("cmdSpin"));
+    QCOMPARE(QApplication::focusWidget(), rig.child("lever"));
     winnings->close();
 }
 
 void MainWindowTest::stakeBarHasNoContextMenu()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
+    MainWindow& window = rig.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    auto* stake = rig.child<QScrollBar>("stakeBar");
     stake->setValue(20);
 
     // A right click and the menu key alike. A menu that opens is closed at once and noted.
@@ -342,18 +342,18 @@ void MainWindowTest::reelsStopOnTime()
     // earlier. A loose timer moves its ticks to round moments of the clock, up to 5 % early; the
     // pull comes a little after such a moment, where that would show.
     WindowRig rig;
-    SlotMachine& machine = rig.Open().machine();
+    SlotMachine& machine = rig.open().machine();
     for (int draw = 0; draw < 200; ++draw)
-        rig.random.Symbols({Lemon});
+        rig.random.queueSymbols({Lemon});
 
     QElapsedTimer clock;
     QList<qint64> ticks;
     QList<qint64> stops;
-    connect(rig.Child<QTimer>("timSpin"), &QTimer::timeout, [&] { ticks << clock.elapsed(); });
-    connect(rig.Child<QTimer>("timStop"), &QTimer::timeout, [&] { stops << clock.elapsed(); });
+    connect(rig.child<QTimer>("spinTimer"), &QTimer::timeout, [&] { ticks << clock.elapsed(); });
+    connect(rig.child<QTimer>("stopTimer"), &QTimer::timeout, [&] { stops << clock.elapsed(); });
     for (clock.start(); clock.msecsSinceReference() % 500 != 20; clock.start())
         QThread::usleep(200);
-    machine.cmdSpin_Click();
+    machine.pullLever();
     QTRY_COMPARE_WITH_TIMEOUT(stops.size(), 3, 10000);
 
     for (qsizetype stop = 0; stop < stops.size(); ++stop)
@@ -378,8 +378,8 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
 
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    auto* lever = rig.Child<QPushButton>("cmdSpin");
+    MainWindow& window = rig.open();
+    auto* lever = rig.child<QPushButton>("lever");
     const QRect picture(QPoint((lever->width() - lever->iconSize().width()) / 2,
                                (lever->height() - lever->iconSize().height()) / 2),
                         lever->iconSize());
@@ -417,7 +417,7 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
     lever->setDown(false);
 
     // With the focus, at least a line around the button changes.
-    QVERIFY(ShowActive(window));
+    QVERIFY(showActive(window));
     QTRY_VERIFY(lever->hasFocus());
     QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
 }
@@ -425,20 +425,20 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
 void MainWindowTest::stakeCappedByTheRealScrollBar()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
-    auto* stake = rig.Child<QScrollBar>("VScroll1");
+    MainWindow& window = rig.open();
+    auto* stake = rig.child<QScrollBar>("stakeBar");
     stake->setValue(40);
-    QCOMPARE(window.machine().Mise, 40.0);
-    window.machine().Banque = 60;
+    QCOMPARE(window.machine().stake(), 40.0);
+    window.machine().setBankForTest(60);
     rig.log.clear();
 
     // A losing spin leaves 20 in the bank: the stake drops to it, with its coin clip before the
     // result clip.
     SlotMachine& machine = window.machine();
-    machine.cmdSpin_Click();
+    machine.pullLever();
     for (Symbol stop : {Lemon, Cherry, Cherry}) {
-        rig.random.Symbols({stop});
-        machine.timStop_Timer();
+        rig.random.queueSymbols({stop});
+        machine.stopNextReel();
     }
     const QStringList plays = [&] {
         QStringList found;
@@ -451,9 +451,9 @@ void MainWindowTest::stakeCappedByTheRealScrollBar()
     QCOMPARE(plays, QStringList({"play coin.wav wait", "play coin.wav wait", "play uhoh.wav wait"}));
     QCOMPARE(stake->maximum(), 20);
     QCOMPARE(stake->value(), 20);
-    QCOMPARE(machine.Mise, 20.0);
-    QCOMPARE(rig.LabelText("LblMise"), QStringLiteral("20"));
-    QCOMPARE(rig.Child<CaptionFrame>("fraBandit")->caption(), QStringLiteral("Perdu ! - Banque 20 €"));
+    QCOMPARE(machine.stake(), 20.0);
+    QCOMPARE(rig.labelText("stakeLabel"), QStringLiteral("20"));
+    QCOMPARE(rig.child<CaptionFrame>("reelFrame")->caption(), QStringLiteral("Perdu ! - Banque 20 €"));
 }
 
 void MainWindowTest::screenIsUpToDateWhileAClipHoldsTheThread()
@@ -462,17 +462,17 @@ void MainWindowTest::screenIsUpToDateWhileAClipHoldsTheThread()
     PaintWatch watch;
     Services services{watch, rig.random, rig.store, rig.record, rig.links,
                       [](const std::string& file) { return file; }};
-    rig.random.Symbols({Lemon, Lemon, Lemon});
-    frmBandit window(services);
+    rig.random.queueSymbols({Lemon, Lemon, Lemon});
+    MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    watch.Watch(window.findChild<CaptionFrame*>("fraBandit"), window.findChild<QWidget*>("cmdSpin"));
+    watch.watch(window.findChild<CaptionFrame*>("reelFrame"), window.findChild<QWidget*>("lever"));
 
     SlotMachine& machine = window.machine();
-    machine.cmdSpin_Click();
+    machine.pullLever();
     for (Symbol stop : {Plum, Bell, Star}) {
-        rig.random.Symbols({stop});
-        machine.timStop_Timer();
+        rig.random.queueSymbols({stop});
+        machine.stopNextReel();
     }
     QCOMPARE(watch.seen, QStringList({"coin.wav: Banque 100 €, lever off", "uhoh.wav: Perdu !, lever off"}));
 }
@@ -480,15 +480,15 @@ void MainWindowTest::screenIsUpToDateWhileAClipHoldsTheThread()
 void MainWindowTest::closingStoresNothing()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
+    MainWindow& window = rig.open();
     window.show();
-    window.machine().Banque = 500; // beats the empty record
-    window.machine().cmdSpin_Click();
-    QVERIFY(rig.Child<QTimer>("timStop")->isActive());
+    window.machine().setBankForTest(500); // beats the empty record
+    window.machine().pullLever();
+    QVERIFY(rig.child<QTimer>("stopTimer")->isActive());
 
     QVERIFY(window.close());
-    QVERIFY(!rig.Child<QTimer>("timSpin")->isActive());
-    QVERIFY(!rig.Child<QTimer>("timStop")->isActive());
+    QVERIFY(!rig.child<QTimer>("spinTimer")->isActive());
+    QVERIFY(!rig.child<QTimer>("stopTimer")->isActive());
     QCOMPARE(rig.store.saves, 0);
     QVERIFY(!window.isVisible());
 }
@@ -496,7 +496,7 @@ void MainWindowTest::closingStoresNothing()
 void MainWindowTest::soundOpensOnceAfterTheFirstFrame()
 {
     WindowRig rig;
-    frmBandit& window = rig.Open();
+    MainWindow& window = rig.open();
     int opened = 0;
     new AfterFirstFrame(window, [&opened] { ++opened; });
     QCoreApplication::processEvents();

@@ -37,11 +37,11 @@ void NumberFormsTest::textForms()
 {
     QFETCH(double, value);
     QFETCH(QString, spaced);
-    QCOMPARE(QString::fromStdString(SpacedForm(value)), spaced);
+    QCOMPARE(QString::fromStdString(spacedForm(value)), spaced);
     QFETCH(QString, whole);
-    QCOMPARE(QString::fromStdString(WholeForm(value)), whole);
+    QCOMPARE(QString::fromStdString(wholeForm(value)), whole);
     QFETCH(QString, plain);
-    QCOMPARE(QString::fromStdString(PlainForm(value)), plain);
+    QCOMPARE(QString::fromStdString(plainForm(value)), plain);
 }
 
 void NumberFormsTest::numberReading_data()
@@ -81,7 +81,7 @@ void NumberFormsTest::numberReading()
 {
     QFETCH(QString, text);
     QFETCH(double, number);
-    const double read = NumberReading(text.toStdString());
+    const double read = readNumber(text.toStdString());
     QCOMPARE(read, number);
     QVERIFY2(!std::signbit(read) || read < 0, "reads -0 as a negative number");
 }
@@ -89,7 +89,7 @@ void NumberFormsTest::numberReading()
 void NumberFormsTest::storedScoreReadsBack()
 {
     for (double score : {0.0, 1.0, 150.0, 5049.0, 123456789.0, 2.5, 1e-80})
-        QCOMPARE(NumberReading(PlainForm(score)), score);
+        QCOMPARE(readNumber(plainForm(score)), score);
 }
 
 QTEST_APPLESS_MAIN(NumberFormsTest)

@@ -53,9 +53,9 @@ void PaytableTest::patterns()
     QFETCH(int, multiplier);
 
     for (double stake : {1.0, 10.0}) {
-        const Evaluation result = EvaluateReels(first, second, third, stake);
-        QCOMPARE(result.Gain, static_cast<std::int16_t>(multiplier * stake));
-        QCOMPARE(result.Jackpot, multiplier == 100);
+        const Evaluation result = evaluateReels(first, second, third, stake);
+        QCOMPARE(result.gain, static_cast<std::int16_t>(multiplier * stake));
+        QCOMPARE(result.jackpot, multiplier == 100);
     }
 }
 
@@ -67,12 +67,12 @@ void PaytableTest::everyCombination()
     for (int a = 0; a < kSymbolCount; ++a) {
         for (int b = 0; b < kSymbolCount; ++b) {
             for (int c = 0; c < kSymbolCount; ++c) {
-                const Evaluation result = EvaluateReels(Symbol(a), Symbol(b), Symbol(c), 1);
-                QCOMPARE(result.Jackpot, a == Bar && b == Bar && c == Bar);
-                if (result.Gain > 0) {
+                const Evaluation result = evaluateReels(Symbol(a), Symbol(b), Symbol(c), 1);
+                QCOMPARE(result.jackpot, a == Bar && b == Bar && c == Bar);
+                if (result.gain > 0) {
                     ++paying;
-                    ++combinationsPaying[result.Gain];
-                    multipliers += result.Gain;
+                    ++combinationsPaying[result.gain];
+                    multipliers += result.gain;
                 }
             }
         }
@@ -86,11 +86,11 @@ void PaytableTest::everyCombination()
 
 void PaytableTest::largestStake()
 {
-    const Evaluation jackpot = EvaluateReels(Bar, Bar, Bar, 50);
-    QCOMPARE(jackpot.Gain, std::int16_t(5000));
-    QVERIFY(jackpot.Jackpot);
+    const Evaluation jackpot = evaluateReels(Bar, Bar, Bar, 50);
+    QCOMPARE(jackpot.gain, std::int16_t(5000));
+    QVERIFY(jackpot.jackpot);
     // The gain keeps its 16 bits up to a stake of 327.
-    QCOMPARE(EvaluateReels(Bar, Bar, Bar, 327).Gain, std::int16_t(32700));
+    QCOMPARE(evaluateReels(Bar, Bar, Bar, 327).gain, std::int16_t(32700));
 }
 
 QTEST_APPLESS_MAIN(PaytableTest)

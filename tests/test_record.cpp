@@ -33,11 +33,11 @@ private slots:
 private:
     using RealStoreRig = BasicMachineRig<ScriptedRandom, QtSettingsStore>;
 
-    QString SettingsFile() const { return QtSettingsStore().FileName(); }
-    void WriteSettingsFile(const QByteArray& bytes) const { WriteFile(SettingsFile(), bytes); }
-    void WriteFile(const QString& path, const QByteArray& bytes) const;
-    QByteArray FileBytes(const QString& path) const;
-    QStringList FolderEntries() const;
+    QString settingsFilePath() const { return QtSettingsStore().fileName(); }
+    void writeSettingsFile(const QByteArray& bytes) const { writeFile(settingsFilePath(), bytes); }
+    void writeFile(const QString& path, const QByteArray& bytes) const;
+    QByteArray fileBytes(const QString& path) const;
+    QStringList folderEntries() const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -46,10 +46,10 @@ void RecordTest::init()
 {
     config_ = std::make_unique<QTemporaryDir>();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_->path());
-    QVERIFY(SettingsFile().startsWith(config_->path()));
+    QVERIFY(settingsFilePath().startsWith(config_->path()));
 }
 
-void RecordTest::WriteFile(const QString& path, const QByteArray& bytes) const
+void RecordTest::writeFile(const QString& path, const QByteArray& bytes) const
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -57,26 +57,26 @@ void RecordTest::WriteFile(const QString& path, const QByteArray& bytes) const
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
-QByteArray RecordTest::FileBytes(const QString& path) const
+QByteArray RecordTest::fileBytes(const QString& path) const
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-QStringList RecordTest::FolderEntries() const
+QStringList RecordTest::folderEntries() const
 {
-    return QDir(QFileInfo(SettingsFile()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void RecordTest::nothingStored()
 {
     QtSettingsStore store;
     BestScoreRecord record;
-    record.Load(store);
-    QCOMPARE(record.BestScoreText, std::string());
-    QCOMPARE(record.BestName, std::string());
-    QCOMPARE(record.BestScore, 0.0);
-    QVERIFY(!QFile::exists(SettingsFile())); // reading creates nothing
+    record.load(store);
+    QCOMPARE(record.bestScoreText, std::string());
+    QCOMPARE(record.bestName, std::string());
+    QCOMPARE(record.bestScore, 0.0);
+    QVERIFY(!QFile::exists(settingsFilePath())); // reading creates nothing
 }
 
 void RecordTest::writtenRecordReadsBack_data()
@@ -103,35 +103,35 @@ void RecordTest::writtenRecordReadsBack()
     QFETCH(QString, name);
 
     BestScoreRecord written;
-    written.BestScore = score;
-    written.BestName = name.toStdString();
+    written.bestScore = score;
+    written.bestName = name.toStdString();
     QtSettingsStore store;
-    written.Save(store);
+    written.save(store);
 
     QtSettingsStore nextStart;
     BestScoreRecord read;
-    read.Load(nextStart);
-    QCOMPARE(read.BestScore, score);
-    QCOMPARE(QString::fromStdString(read.BestName), name);
+    read.load(nextStart);
+    QCOMPARE(read.bestScore, score);
+    QCOMPARE(QString::fromStdString(read.bestName), name);
 }
 
 void RecordTest::fileLayout()
 {
     BestScoreRecord record;
-    record.BestScore = 150;
-    record.BestName = "Alice";
+    record.bestScore = 150;
+    record.bestName = "Alice";
     QtSettingsStore store;
-    record.Save(store);
+    record.save(store);
 
-    QFile file(SettingsFile());
+    QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[Settings]\nHautScore=150\nNomScore=Alice\n"));
-    QVERIFY(SettingsFile().endsWith("Orvane/Orvane.conf"));
+    QVERIFY(settingsFilePath().endsWith("Orvane/Orvane.conf"));
 }
 
 void RecordTest::settingsFile_data()
 {
-    AddSettingsFileRows();
+    addSettingsFileRows();
 }
 
 void RecordTest::settingsFile()
@@ -140,21 +140,21 @@ void RecordTest::settingsFile()
     QFETCH(double, score);
     QFETCH(QString, holder);
 
-    WriteSettingsFile(content);
+    writeSettingsFile(content);
     QtSettingsStore store;
     BestScoreRecord record;
-    record.Load(store);
-    QCOMPARE(record.BestScore, score);
-    QCOMPARE(QString::fromStdString(record.BestName), holder);
+    record.load(store);
+    QCOMPARE(record.bestScore, score);
+    QCOMPARE(QString::fromStdString(record.bestName), holder);
 
     // A new record replaces whatever was there, whole.
-    record.BestScore = 999;
-    record.BestName = "Nouveau";
-    record.Save(store);
+    record.bestScore = 999;
+    record.bestName = "Nouveau";
+    record.save(store);
     BestScoreRecord read;
-    read.Load(store);
-    QCOMPARE(read.BestScore, 999.0);
-    QCOMPARE(read.BestName, std::string("Nouveau"));
+    read.load(store);
+    QCOMPARE(read.bestScore, 999.0);
+    QCOMPARE(read.bestName, std::string("Nouveau"));
 }
 
 void RecordTest::quitBelowRecordLeavesFileAsItWas_data()
@@ -167,18 +167,18 @@ void RecordTest::quitBelowRecordLeavesFileAsItWas()
     QFETCH(QByteArray, content);
     QFETCH(double, score);
 
-    WriteSettingsFile(content);
-    const QStringList entries = FolderEntries();
+    writeSettingsFile(content);
+    const QStringList entries = folderEntries();
     RealStoreRig rig;
-    rig.Load();
-    rig.SetBankAndStake(score / 2, 1);
-    rig.machine.cmdExit_Click();
+    rig.load();
+    rig.setBankAndStake(score / 2, 1);
+    rig.machine.leave();
 
     QVERIFY(rig.cabinet.ended);
     QVERIFY(std::none_of(rig.log.begin(), rig.log.end(),
                          [](const std::string& act) { return act.starts_with("name dialog"); }));
-    QCOMPARE(FileBytes(SettingsFile()), content);
-    QCOMPARE(FolderEntries(), entries);
+    QCOMPARE(fileBytes(settingsFilePath()), content);
+    QCOMPARE(folderEntries(), entries);
 }
 
 void RecordTest::quitAboveRecordKeepsEveryCopy_data()
@@ -195,46 +195,46 @@ void RecordTest::quitAboveRecordKeepsEveryCopy()
     QFETCH(bool, damaged);
 
     // Two copies of earlier damaged files are already there.
-    WriteSettingsFile(content);
-    const QString copies = SettingsFile() + ".damaged";
-    WriteFile(copies, "first copy");
-    WriteFile(copies + ".2", "second copy");
+    writeSettingsFile(content);
+    const QString copies = settingsFilePath() + ".damaged";
+    writeFile(copies, "first copy");
+    writeFile(copies + ".2", "second copy");
 
     RealStoreRig rig;
-    rig.Load();
+    rig.load();
     rig.cabinet.typedName = "Bob";
-    rig.SetBankAndStake(9001, 1);
-    rig.machine.cmdExit_Click();
+    rig.setBankAndStake(9001, 1);
+    rig.machine.leave();
 
     QVERIFY(std::find(rig.log.begin(), rig.log.end(), "name dialog 9001") != rig.log.end());
-    QCOMPARE(FileBytes(copies), QByteArray("first copy"));
-    QCOMPARE(FileBytes(copies + ".2"), QByteArray("second copy"));
+    QCOMPARE(fileBytes(copies), QByteArray("first copy"));
+    QCOMPARE(fileBytes(copies + ".2"), QByteArray("second copy"));
     if (damaged)
-        QCOMPARE(FileBytes(copies + ".3"), content);
-    QCOMPARE(FolderEntries().size(), damaged ? 4 : 3);
+        QCOMPARE(fileBytes(copies + ".3"), content);
+    QCOMPARE(folderEntries().size(), damaged ? 4 : 3);
     QtSettingsStore nextStart;
     BestScoreRecord read;
-    read.Load(nextStart);
-    QCOMPARE(read.BestScore, 9001.0);
-    QCOMPARE(read.BestName, std::string("Bob"));
+    read.load(nextStart);
+    QCOMPARE(read.bestScore, 9001.0);
+    QCOMPARE(read.bestName, std::string("Bob"));
 }
 
 void RecordTest::unwritableFileIsReported()
 {
     // A folder where the file should be: nothing can be read, and a write fails loudly.
-    QDir().mkpath(SettingsFile());
+    QDir().mkpath(settingsFilePath());
     QtSettingsStore store;
     BestScoreRecord record;
-    record.Load(store);
-    QCOMPARE(record.BestScore, 0.0);
+    record.load(store);
+    QCOMPARE(record.bestScore, 0.0);
 
-    record.BestScore = 10;
-    record.BestName = "Alice";
+    record.bestScore = 10;
+    record.bestName = "Alice";
     try {
-        record.Save(store);
+        record.save(store);
         QFAIL("the failed write went unnoticed");
     } catch (const SettingsWriteError& error) {
-        QCOMPARE(QString::fromStdString(error.what()), SettingsFile());
+        QCOMPARE(QString::fromStdString(error.what()), settingsFilePath());
     }
 }
 

@@ -135,12 +135,12 @@ void TestSoundServer::playIsHeardWhole()
     if (!openSoundDevice(player))
         return;
 
-    player.Play(WaveImage(Frames(2000), -kLevel), PlayMode::Async);
+    player.play(waveImage(framesIn(2000), -kLevel), PlayMode::Async);
     std::this_thread::sleep_for(150ms);
     const auto called = SdlClipPlayer::Clock::now();
-    const qint64 held = MillisecondsToPlay(player, WaveImage(Frames(300), kLevel), PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300), kLevel), PlayMode::Wait);
     const qint64 firstTaken = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  player.FirstSampleTime() - called).count();
+                                  player.firstSampleTime() - called).count();
     std::this_thread::sleep_for(200ms);
     const std::vector<std::int16_t> heard = recording.stop();
 
@@ -176,22 +176,22 @@ void TestSoundServer::playWhileServerIsSlowToAnswer()
 {
     QFETCH(int, answersAfter);
     QFETCH(bool, heard);
-    const Clip clip = WaveImage(Frames(500), kLevel);
+    const Clip clip = waveImage(framesIn(500), kLevel);
     MonitorRecording recording(*server_);
     const QString failure = recording.start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     SdlClipPlayer player;
 
     server_->pause();
-    player.OpenInBackground();
+    player.openInBackground();
     std::thread answer([this, answersAfter] {
         std::this_thread::sleep_for(std::chrono::milliseconds(answersAfter));
         server_->resume();
     });
-    const qint64 held = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    const qint64 held = millisecondsToPlay(player, clip, PlayMode::Wait);
     answer.join();
     std::this_thread::sleep_for(200ms);
-    const qint64 heldOnceAnswered = MillisecondsToPlay(player, clip, PlayMode::Wait);
+    const qint64 heldOnceAnswered = millisecondsToPlay(player, clip, PlayMode::Wait);
     std::this_thread::sleep_for(200ms);
     const double recorded = millisecondsOf(samplesAt(recording.stop(), kLevel));
 
@@ -219,7 +219,7 @@ void TestSoundServer::idlePlayerDoesNotWake()
         return;
     std::this_thread::sleep_for(200ms);
     const QString afterOpening = wakeupsOver(3s);
-    player.Play(WaveImage(Frames(100), kLevel), PlayMode::Wait);
+    player.play(waveImage(framesIn(100), kLevel), PlayMode::Wait);
     std::this_thread::sleep_for(200ms);
     const QString afterPlay = wakeupsOver(3s);
 
@@ -234,14 +234,14 @@ void TestSoundServer::serverGoneLeavesPlayerSilent()
     auto player = std::make_shared<SdlClipPlayer>();
     if (!openSoundDevice(*player))
         return;
-    player->Play(WaveImage(Frames(2000), kLevel), PlayMode::Async);
+    player->play(waveImage(framesIn(2000), kLevel), PlayMode::Async);
     std::this_thread::sleep_for(200ms);
     server_->kill();
 
     // Shared with the play's thread, which a hang would leave behind.
     auto held = std::make_shared<qint64>(-1);
     QVERIFY2(endsInTime([player, held] {
-                 *held = MillisecondsToPlay(*player, WaveImage(Frames(300), kLevel), PlayMode::Wait);
+                 *held = millisecondsToPlay(*player, waveImage(framesIn(300), kLevel), PlayMode::Wait);
              }),
              "a waiting play hangs once the server is gone");
     std::this_thread::sleep_for(200ms);

@@ -18,7 +18,7 @@ constexpr int kTicksPerStop = 15;
 
 // The euros a settled spin's caption announces: "Gagné 12 € - ..." or "Jackpot !!! Gagné 500 € - ...";
 // none for "Perdu ! - ...".
-qint64 AnnouncedGain(const std::string& caption)
+qint64 announcedGain(const std::string& caption)
 {
     const std::string won = "Gagné ";
     const auto at = caption.find(won);
@@ -26,24 +26,24 @@ qint64 AnnouncedGain(const std::string& caption)
 }
 
 // One pull of the lever and the timer ticks that follow it, until the third reel has stopped.
-void Pull(SlotMachine& machine)
+void pull(SlotMachine& machine)
 {
-    machine.cmdSpin_Click();
+    machine.pullLever();
     for (int stop = 0; stop < 3; ++stop) {
         for (int tick = 1; tick < kTicksPerStop; ++tick)
-            machine.timSpin_Timer();
-        machine.timStop_Timer();
+            machine.spinTick();
+        machine.stopNextReel();
     }
 }
 
 // Clicks the scroll bar's arrows towards the wanted stake until it gets there or stops moving.
-void ChooseStake(RecordingCabinet& cabinet, int wanted)
+void chooseStake(RecordingCabinet& cabinet, int wanted)
 {
-    const int step = wanted > cabinet.stakeValue ? 1 : -1;
-    while (cabinet.stakeValue != wanted) {
-        const int before = cabinet.stakeValue;
-        cabinet.ClickStakeArrow(step);
-        if (cabinet.stakeValue == before)
+    const int step = wanted > cabinet.stakeBarValue ? 1 : -1;
+    while (cabinet.stakeBarValue != wanted) {
+        const int before = cabinet.stakeBarValue;
+        cabinet.clickStakeArrow(step);
+        if (cabinet.stakeBarValue == before)
             return;
     }
 }
@@ -72,8 +72,8 @@ void StatisticsTest::bankKeepsItsAccounts()
     std::mt19937 player(kSeed); // the player's whims, apart from the machine's draws
     std::uniform_int_distribution<int> wish(1, kHighestStake);
 
-    machine.Banque = double(kStartingBank);
-    machine.Mise = 1;
+    machine.setBankForTest(double(kStartingBank));
+    machine.setStakeForTest(1);
     qint64 expected = kStartingBank;
     int newGames = 0, bankrupt = 0, cappedStakes = 0, jackpots = 0;
     for (int spin = 0; spin < kSpins; ++spin) {
@@ -81,27 +81,27 @@ void StatisticsTest::bankKeepsItsAccounts()
             // A new game: the bank and the scroll bar start over.
             ++newGames;
             bankrupt += expected == 0;
-            machine.Banque = double(kStartingBank);
+            machine.setBankForTest(double(kStartingBank));
             expected = kStartingBank;
-            rig.cabinet.stakeMinimum = 1;
-            rig.cabinet.SetStakeMaximum(kHighestStake);
+            rig.cabinet.stakeBarMinimum = 1;
+            rig.cabinet.setStakeMaximum(kHighestStake);
         }
         const int wanted = wish(player);
-        ChooseStake(rig.cabinet, wanted);
-        cappedStakes += rig.cabinet.stakeValue < wanted;
+        chooseStake(rig.cabinet, wanted);
+        cappedStakes += rig.cabinet.stakeBarValue < wanted;
 
         const qint64 stake = std::stoll(rig.cabinet.stakeLabel);
         QVERIFY2(stake >= 1 && stake <= expected,
                  qPrintable(QString("stake %1 on a bank of %2").arg(stake).arg(expected)));
-        Pull(machine);
-        const qint64 gain = AnnouncedGain(rig.cabinet.frameCaption);
-        jackpots += rig.cabinet.frameCaption.rfind("Jackpot", 0) == 0;
+        pull(machine);
+        const qint64 gain = announcedGain(rig.cabinet.shownCaption);
+        jackpots += rig.cabinet.shownCaption.rfind("Jackpot", 0) == 0;
         expected += gain - stake;
 
-        QCOMPARE(qint64(machine.Banque), expected);
-        QCOMPARE(machine.Banque, std::trunc(machine.Banque));
+        QCOMPARE(qint64(machine.bank()), expected);
+        QCOMPARE(machine.bank(), std::trunc(machine.bank()));
         QCOMPARE(QString::fromStdString(rig.cabinet.bankLabel), QStringLiteral(" %1 €").arg(expected));
-        const QString caption = QString::fromStdString(rig.cabinet.frameCaption);
+        const QString caption = QString::fromStdString(rig.cabinet.shownCaption);
         QVERIFY2(caption.endsWith(QStringLiteral(" - Banque %1 €").arg(expected)), qPrintable(caption));
         QVERIFY(rig.cabinet.controlsEnabled);
         rig.log.clear();
@@ -128,10 +128,10 @@ void StatisticsTest::returnMatchesPaytable()
         const double stake = 1 + spin % kHighestStake;
         std::array<Symbol, 3> reels{};
         for (Symbol& reel : reels) {
-            reel = RandomSymbol(random);
+            reel = randomSymbol(random);
             ++drawn[reel];
         }
-        paid += EvaluateReels(reels[0], reels[1], reels[2], stake).Gain;
+        paid += evaluateReels(reels[0], reels[1], reels[2], stake).gain;
         staked += stake;
     }
 

@@ -20,7 +20,7 @@ CaptionFrame::CaptionFrame(QWidget* parent, const char* name, const QRect& geome
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     setFont(font);
-    design::SetBackground(this, background);
+    design::setBackground(this, background);
     setAccessibleName(caption);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-qsizetype CharacterCount(const QString& text)
+qsizetype characterCount(const QString& text)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
@@ -24,8 +24,8 @@ QValidator::State CharacterLimitValidator::validate(QString& input, int& positio
 {
     // Cutting can join what was on either side of the cut (an accent onto a letter), so the
     // characters are counted again after each cut.
-    for (qsizetype excess = CharacterCount(input) - limit_; excess > 0;
-         excess = CharacterCount(input) - limit_) {
+    for (qsizetype excess = characterCount(input) - limit_; excess > 0;
+         excess = characterCount(input) - limit_) {
         // With the cursor at the start, nothing was just put before it: the end goes.
         const qsizetype end = position > 0 ? position : input.size();
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);

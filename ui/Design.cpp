@@ -13,7 +13,7 @@ namespace design {
 
 namespace {
 
-QFont Face(const QStringList& families, qreal points, bool bold, bool italic)
+QFont face(const QStringList& families, qreal points, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies(families);
@@ -25,19 +25,19 @@ QFont Face(const QStringList& families, qreal points, bool bold, bool italic)
 
 } // namespace
 
-QFont ComicSans(qreal points, bool bold, bool italic)
+QFont comicSans(qreal points, bool bold, bool italic)
 {
-    return Face({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, points, bold, italic);
+    return face({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, points, bold, italic);
 }
 
-QFont SansSerif(qreal points, bool bold)
+QFont sansSerif(qreal points, bool bold)
 {
-    return Face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+    return face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                  QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
                 points, bold, false);
 }
 
-QPixmap Picture(const QString& path)
+QPixmap loadPicture(const QString& path)
 {
     if (qGuiApp->devicePixelRatio() <= 1)
         return QPixmap(path);
@@ -47,16 +47,16 @@ QPixmap Picture(const QString& path)
     return sharp;
 }
 
-QCursor PictureCursor(const QString& path, const QPoint& hotSpot)
+QCursor pictureCursor(const QString& path, const QPoint& hotSpot)
 {
-    const QPixmap picture = Picture(path);
+    const QPixmap picture = loadPicture(path);
     // The X11 plugin puts the hot spot on the picture's own pixels, not on its size on screen.
     const qreal scale =
         QGuiApplication::platformName() == QLatin1String("xcb") ? picture.devicePixelRatio() : 1;
     return QCursor(picture, qRound(hotSpot.x() * scale), qRound(hotSpot.y() * scale));
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look)
 {
     return styleLabel(new QLabel(parent), name, geometry, text, look);
@@ -92,13 +92,13 @@ void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& are
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
-QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
+QPushButton* addPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip)
 {
-    return DressPictureButton(new QPushButton(parent), name, geometry, picture, tooltip);
+    return dressPictureButton(new QPushButton(parent), name, geometry, picture, tooltip);
 }
 
-QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+QPushButton* dressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
                                 const QPixmap& picture, const QString& tooltip)
 {
     button->setObjectName(QLatin1String(name));
@@ -110,7 +110,7 @@ QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRe
     return button;
 }
 
-void SetBackground(QWidget* widget, const QColor& colour)
+void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -118,17 +118,17 @@ void SetBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+void makeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                      int clientHeightTwips)
 {
     window->setObjectName(window->metaObject()->className());
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(Twips(clientWidthTwips), Twips(clientHeightTwips));
+    window->setFixedSize(fromTwips(clientWidthTwips), fromTwips(clientHeightTwips));
 }
 
-void CentreOver(QWidget* window, const QWidget* over)
+void centreOver(QWidget* window, const QWidget* over)
 {
     QRect area;
     if (over && over->isVisible()) {

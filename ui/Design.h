@@ -18,14 +18,14 @@ class QWidget;
 // The windows are laid out in twips, as they were designed: 15 twips make a pixel at 96 dpi.
 namespace design {
 
-constexpr int Twips(int twips)
+constexpr int fromTwips(int twips)
 {
     return twips / 15;
 }
 
-inline QRect TwipsRect(int left, int top, int width, int height)
+inline QRect twipsRect(int left, int top, int width, int height)
 {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+    return {fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height)};
 }
 
 // The machine's colours, shared by its three windows.
@@ -40,15 +40,15 @@ inline const QColor kSilver(0xC0, 0xC0, 0xC0);
 } // namespace colour
 
 // The game's texts are UTF-8 throughout.
-inline QString Text(const std::string& utf8)
+inline QString toQString(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
 }
 
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.
-QFont ComicSans(qreal points, bool bold = false, bool italic = false);
+QFont comicSans(qreal points, bool bold = false, bool italic = false);
 // The plain dialog face, a clean installed sans where MS Sans Serif is missing.
-QFont SansSerif(qreal points, bool bold = false);
+QFont sansSerif(qreal points, bool bold = false);
 
 enum class Border { None, Sunken, Box };
 
@@ -63,7 +63,7 @@ struct LabelLook
 
 // A plain-text label: whatever it is given, names and numbers from outside included, shows as
 // those characters and is never read as markup.
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
 // The same on a label made by the caller, a label of a kind of its own.
 QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
@@ -75,26 +75,26 @@ void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& are
 
 // A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.
-QPixmap Picture(const QString& path);
+QPixmap loadPicture(const QString& path);
 
 // A mouse pointer made of a picture of the program's, the hot spot given on the plain file.
-QCursor PictureCursor(const QString& path, const QPoint& hotSpot);
+QCursor pictureCursor(const QString& path, const QPoint& hotSpot);
 
 // Makes a button show only a picture; its tooltip doubles as its accessible name.
-QPushButton* DressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
+QPushButton* dressPictureButton(QPushButton* button, const char* name, const QRect& geometry,
                                 const QPixmap& picture, const QString& tooltip);
 // A new plain button dressed as above.
-QPushButton* AddPictureButton(QWidget* parent, const char* name, const QRect& geometry,
+QPushButton* addPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip);
 
-void SetBackground(QWidget* widget, const QColor& colour);
+void setBackground(QWidget* widget, const QColor& colour);
 
 // A fixed-size window with a close box and no minimize or maximize box.
-void MakeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+void makeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                      int clientHeightTwips);
 
 // Centres a window, title bar and border included, over another, or on its screen when there is
 // none. Before it first shows, its frame is not known yet: call again once it is.
-void CentreOver(QWidget* window, const QWidget* over);
+void centreOver(QWidget* window, const QWidget* over);
 
 } // namespace design

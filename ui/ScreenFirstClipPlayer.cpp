@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-void ScreenFirstClipPlayer::Play(const Clip& clip, PlayMode mode)
+void ScreenFirstClipPlayer::play(const Clip& clip, PlayMode mode)
 {
     if (mode == PlayMode::Wait) {
         // repaint() paints and flushes at once, without handling any other event.
@@ -12,5 +12,5 @@ void ScreenFirstClipPlayer::Play(const Clip& clip, PlayMode mode)
                 window->repaint();
         }
     }
-    speaker_.Play(clip, mode);
+    speaker_.play(clip, mode);
 }

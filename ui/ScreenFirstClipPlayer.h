@@ -9,7 +9,7 @@ class ScreenFirstClipPlayer : public ClipPlayer
 public:
     explicit ScreenFirstClipPlayer(ClipPlayer& speaker) : speaker_(speaker) {}
 
-    void Play(const Clip& clip, PlayMode mode) override;
+    void play(const Clip& clip, PlayMode mode) override;
 
 private:
     ClipPlayer& speaker_;

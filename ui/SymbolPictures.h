@@ -11,7 +11,7 @@
 using SymbolPictures = std::array<QPixmap, kSymbolCount>;
 
 // A symbol as a screen reader says it, for the pictures that show it.
-inline QString SymbolName(Symbol symbol)
+inline QString symbolName(Symbol symbol)
 {
     static const char* const names[kSymbolCount] = {"Citron", "Cerise", "Orange", "Prune",
                                                     "Cloche", "Étoile", "BAR"};

@@ -1,6 +1,6 @@
 #include "support/WindowRig.h"
 #include "ui/Design.h"
-#include "ui/Form1.h"
+#include "ui/WinningsWindow.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,25 +23,25 @@ private slots:
 
 namespace {
 
-qreal ExpectedRatio()
+qreal expectedRatio()
 {
     return qApp->devicePixelRatio() > 1 ? 2.0 : 1.0;
 }
 
-QStringList PlainPictures()
+QStringList plainPictures()
 {
     const QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
     return files.filter(QRegularExpression(QStringLiteral("^[^@]+$")));
 }
 
-QString Resource(const QString& file)
+QString resource(const QString& file)
 {
     return QStringLiteral(":/pictures/") + file;
 }
 
-QSize PlainSize(const QString& file)
+QSize plainSize(const QString& file)
 {
-    return QImage(Resource(file)).size();
+    return QImage(resource(file)).size();
 }
 
 } // namespace
@@ -49,37 +49,37 @@ QSize PlainSize(const QString& file)
 void PicturesTest::initTestCase()
 {
     qInfo("device pixel ratio %g", qApp->devicePixelRatio());
-    QVERIFY2(PlainPictures().size() >= 12, qPrintable(PlainPictures().join(QLatin1Char(' '))));
+    QVERIFY2(plainPictures().size() >= 12, qPrintable(plainPictures().join(QLatin1Char(' '))));
 }
 
 void PicturesTest::everyPictureKeepsItsSize_data()
 {
     QTest::addColumn<QString>("file");
-    for (const QString& file : PlainPictures())
+    for (const QString& file : plainPictures())
         QTest::newRow(qPrintable(file)) << file;
 }
 
 void PicturesTest::everyPictureKeepsItsSize()
 {
     QFETCH(QString, file);
-    const QPixmap picture = design::Picture(Resource(file));
+    const QPixmap picture = design::loadPicture(resource(file));
 
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.devicePixelRatio(), ExpectedRatio());
-    QCOMPARE(picture.deviceIndependentSize().toSize(), PlainSize(file));
-    QCOMPARE(picture.size(), PlainSize(file) * ExpectedRatio());
+    QCOMPARE(picture.devicePixelRatio(), expectedRatio());
+    QCOMPARE(picture.deviceIndependentSize().toSize(), plainSize(file));
+    QCOMPARE(picture.size(), plainSize(file) * expectedRatio());
 }
 
 void PicturesTest::reelsShowSharpPicturesAtTheirSize()
 {
     WindowRig rig;
-    rig.Open(Plum, Bell, Bar);
+    rig.open(Plum, Bell, Bar);
     const QString files[] = {QStringLiteral("plum.jpg"), QStringLiteral("bell.jpg"), QStringLiteral("bar.jpg")};
 
     for (int reel = 0; reel < 3; ++reel) {
-        const QPixmap shown = rig.Child<QLabel>(QStringLiteral("picBandit(%1)").arg(reel))->pixmap();
-        QCOMPARE(shown.devicePixelRatio(), ExpectedRatio());
-        QCOMPARE(shown.deviceIndependentSize().toSize(), PlainSize(files[reel]));
+        const QPixmap shown = rig.child<QLabel>(QStringLiteral("reel(%1)").arg(reel))->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), expectedRatio());
+        QCOMPARE(shown.deviceIndependentSize().toSize(), plainSize(files[reel]));
     }
 }
 
@@ -87,9 +87,9 @@ void PicturesTest::pictureButtonsHoldTheSharpDrawing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file");
-    QTest::newRow("lever") << "cmdSpin" << "lever.jpg";
-    QTest::newRow("cherries") << "Command1" << "cherries.png";
-    QTest::newRow("exit") << "cmdExit" << "exit.png";
+    QTest::newRow("lever") << "lever" << "lever.jpg";
+    QTest::newRow("cherries") << "infoButton" << "cherries.png";
+    QTest::newRow("exit") << "quitButton" << "exit.png";
 }
 
 void PicturesTest::pictureButtonsHoldTheSharpDrawing()
@@ -97,24 +97,24 @@ void PicturesTest::pictureButtonsHoldTheSharpDrawing()
     QFETCH(QString, button);
     QFETCH(QString, file);
     WindowRig rig;
-    rig.Open();
-    const auto* shown = rig.Child<QPushButton>(button);
+    rig.open();
+    const auto* shown = rig.child<QPushButton>(button);
 
-    QCOMPARE(shown->iconSize(), PlainSize(file));
-    QVERIFY2(shown->icon().availableSizes().contains(PlainSize(file) * ExpectedRatio()),
+    QCOMPARE(shown->iconSize(), plainSize(file));
+    QVERIFY2(shown->icon().availableSizes().contains(plainSize(file) * expectedRatio()),
              qPrintable(QStringLiteral("icon sizes: %1").arg(QDebug::toString(shown->icon().availableSizes()))));
 }
 
 void PicturesTest::handPointerIsSharpWithItsHotSpotOnTheFingertip()
 {
     WindowRig rig;
-    rig.Open();
-    Form1 form(rig.record, rig.window->AllSymbolPictures(), rig.links);
-    const QCursor hand = form.findChild<QWidget*>(QStringLiteral("Image11"))->cursor();
+    rig.open();
+    WinningsWindow form(rig.record, rig.window->allSymbolPictures(), rig.links);
+    const QCursor hand = form.findChild<QWidget*>(QStringLiteral("donationPicture"))->cursor();
 
     QCOMPARE(hand.shape(), Qt::BitmapCursor);
-    QCOMPARE(hand.pixmap().devicePixelRatio(), ExpectedRatio());
-    QCOMPARE(hand.pixmap().deviceIndependentSize().toSize(), PlainSize(QStringLiteral("hand.png")));
+    QCOMPARE(hand.pixmap().devicePixelRatio(), expectedRatio());
+    QCOMPARE(hand.pixmap().deviceIndependentSize().toSize(), plainSize(QStringLiteral("hand.png")));
     // Off X11 the hot spot stays where it is on the plain drawing.
     QCOMPARE(hand.hotSpot(), QPoint(12, 1));
 }

@@ -17,13 +17,13 @@ int main(int argc, char** argv)
         return 2;
     }
     BestScoreRecord record;
-    record.BestScore = NumberReading(argv[1]);
-    record.BestName = argv[2];
+    record.bestScore = readNumber(argv[1]);
+    record.bestName = argv[2];
     QtSettingsStore store;
     std::puts("saving");
     std::fflush(stdout);
     try {
-        record.Save(store);
+        record.save(store);
     } catch (const SettingsWriteError& error) {
         std::fprintf(stderr, "record_writer: %s could not be written\n", error.what());
         return 1;

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         std::fputs("usage: settings_case_files FOLDER\n", stderr);
         return 2;
     }
-    for (const SettingsFileCase& file : SettingsFileCases()) {
+    for (const SettingsFileCase& file : settingsFileCases()) {
         const QString folder =
             QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name) + QStringLiteral("/Orvane");
         QFile settings(folder + QStringLiteral("/Orvane.conf"));

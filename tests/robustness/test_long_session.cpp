@@ -1,16 +1,16 @@
 #include "services/ClockRandomSource.h"
 #include "support/WindowRig.h"
-#include "ui/Form1.h"
+#include "ui/WinningsWindow.h"
 
 #include <QtTest>
 
 namespace {
 
-QList<Form1*> InformationWindows()
+QList<WinningsWindow*> winningsWindows()
 {
-    QList<Form1*> found;
+    QList<WinningsWindow*> found;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* form = qobject_cast<Form1*>(window))
+        if (auto* form = qobject_cast<WinningsWindow*>(window))
             found << form;
     }
     return found;
@@ -19,7 +19,7 @@ QList<Form1*> InformationWindows()
 } // namespace
 
 // A long session on the real main window, shown offscreen with a silent player: spins, with the
-// information window opened and closed between them. The sanitizer build's LeakSanitizer then
+// winnings window opened and closed between them. The sanitizer build's LeakSanitizer then
 // checks, at exit, that nothing of it was lost; every build checks that each closed window went.
 class LongSessionTest : public QObject
 {
@@ -32,7 +32,7 @@ void LongSessionTest::spinsWithInformationWindow()
 {
     constexpr int kSpins = 1000;
     WindowRig rig;
-    frmBandit& window = rig.Open();
+    MainWindow& window = rig.open();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qsizetype windows = QApplication::topLevelWidgets().size();
@@ -41,28 +41,28 @@ void LongSessionTest::spinsWithInformationWindow()
     ClockRandomSource chance(kSpins);
     const auto draw = [&](int count) {
         for (int i = 0; i < count; ++i)
-            rig.random.Draws({chance.Next()});
+            rig.random.queueDraws({chance.next()});
     };
 
     for (int spin = 0; spin < kSpins; ++spin) {
-        if (!(machine.Banque > 0))
-            machine.Banque = 100; // no bankruptcy: its message box would wait for a click
-        machine.cmdSpin_Click();
+        if (!(machine.bank() > 0))
+            machine.setBankForTest(100); // no bankruptcy: its message box would wait for a click
+        machine.pullLever();
         for (int spinning = 3; spinning > 0; --spinning) {
             draw(spinning);
-            machine.timSpin_Timer();
+            machine.spinTick();
             draw(1);
-            machine.timStop_Timer();
+            machine.stopNextReel();
         }
-        QCOMPARE(rig.random.Left(), std::size_t(0));
+        QCOMPARE(rig.random.drawsLeft(), std::size_t(0));
 
-        machine.Command1_Click();
-        const QList<Form1*> opened = InformationWindows();
+        machine.showWinnings();
+        const QList<WinningsWindow*> opened = winningsWindows();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.front()->isVisible());
         opened.front()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(InformationWindows().isEmpty());
+        QVERIFY(winningsWindows().isEmpty());
         rig.log.clear();
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);

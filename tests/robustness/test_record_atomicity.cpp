@@ -23,15 +23,15 @@ struct Record
 };
 
 // The settings file as the game writes it for a record alone.
-QByteArray FileBytes(const Record& record)
+QByteArray fileBytes(const Record& record)
 {
     return "[" + QByteArray(BestScoreRecord::kSection) + "]\n" + BestScoreRecord::kScoreKey + "="
-        + QByteArray::fromStdString(PlainForm(record.score)) + "\n" + BestScoreRecord::kNameKey + "="
+        + QByteArray::fromStdString(plainForm(record.score)) + "\n" + BestScoreRecord::kNameKey + "="
         + record.name.toUtf8() + "\n";
 }
 
 // Names of different lengths, so that a file cut short or mixed from two records shows.
-Record RoundRecord(int round, int writer)
+Record roundRecord(int round, int writer)
 {
     const QString name = QStringLiteral("Joueur %1 de la manche %2").arg(writer).arg(round);
     return {double(1000 + 10 * round + writer), QString(writer * 7, QLatin1Char('x')) + name};
@@ -51,12 +51,12 @@ private slots:
     void twoWritersLeaveOneWholeRecord();
 
 private:
-    QString SettingsFile() const { return config_->filePath(QStringLiteral("Orvane/Orvane.conf")); }
-    QByteArray SettingsBytes() const;
-    void WriteSettingsFile(const QByteArray& bytes) const;
-    QProcess* StartWriter(const Record& record, QObject* parent) const;
-    int RemoveLeftLocks() const;
-    qint64 TimedWrite(const Record& record) const;
+    QString settingsFilePath() const { return config_->filePath(QStringLiteral("Orvane/Orvane.conf")); }
+    QByteArray settingsBytes() const;
+    void writeSettingsFile(const QByteArray& bytes) const;
+    QProcess* startWriter(const Record& record, QObject* parent) const;
+    int removeLeftLocks() const;
+    qint64 timedWrite(const Record& record) const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -68,20 +68,20 @@ void RecordAtomicityTest::init()
     QVERIFY(QDir(config_->path()).mkpath(QStringLiteral("Orvane")));
 }
 
-QByteArray RecordAtomicityTest::SettingsBytes() const
+QByteArray RecordAtomicityTest::settingsBytes() const
 {
-    QFile file(SettingsFile());
+    QFile file(settingsFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
-void RecordAtomicityTest::WriteSettingsFile(const QByteArray& bytes) const
+void RecordAtomicityTest::writeSettingsFile(const QByteArray& bytes) const
 {
-    QFile file(SettingsFile());
+    QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
-QProcess* RecordAtomicityTest::StartWriter(const Record& record, QObject* parent) const
+QProcess* RecordAtomicityTest::startWriter(const Record& record, QObject* parent) const
 {
     auto* writer = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -89,15 +89,15 @@ QProcess* RecordAtomicityTest::StartWriter(const Record& record, QObject* parent
     writer->setProcessEnvironment(environment);
     writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer->start(QCoreApplication::applicationDirPath() + QStringLiteral("/record_writer"),
-                  {QString::fromStdString(PlainForm(record.score)), record.name});
+                  {QString::fromStdString(plainForm(record.score)), record.name});
     return writer;
 }
 
 // The time from the writer's "saving" to its "saved"; -1 when the record was not written.
-qint64 RecordAtomicityTest::TimedWrite(const Record& record) const
+qint64 RecordAtomicityTest::timedWrite(const Record& record) const
 {
     QObject owner;
-    QProcess* writer = StartWriter(record, &owner);
+    QProcess* writer = startWriter(record, &owner);
     QByteArray said;
     QElapsedTimer timer;
     while (!said.contains("saved") && writer->waitForReadyRead(30000)) {
@@ -115,9 +115,9 @@ qint64 RecordAtomicityTest::TimedWrite(const Record& record) const
 // removed such a stale lock leaves an empty "Orvane.conf.lock.rmlock" that holds the next writer
 // until Qt deems it stale, 30 s after it was made. The player's next quit with a record comes
 // later than that; the next round of a test does not.
-int RecordAtomicityTest::RemoveLeftLocks() const
+int RecordAtomicityTest::removeLeftLocks() const
 {
-    QDir folder(QFileInfo(SettingsFile()).path());
+    QDir folder(QFileInfo(settingsFilePath()).path());
     const QStringList locks =
         folder.entryList({QStringLiteral("Orvane.conf.lock*")}, QDir::Files | QDir::Hidden);
     for (const QString& lock : locks)
@@ -129,17 +129,17 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
 {
     constexpr int kKills = 200;
     const Record first{500, QStringLiteral("Ancien")};
-    WriteSettingsFile(FileBytes(first));
+    writeSettingsFile(fileBytes(first));
 
     // How long a write takes here, the median of a few, and at least a millisecond: the kills fall
     // anywhere within it, and a little past it.
     std::vector<qint64> writes;
     Record old = first;
     for (int writer = 1; writer <= 5; ++writer) {
-        old = RoundRecord(0, writer);
-        writes.push_back(TimedWrite(old));
+        old = roundRecord(0, writer);
+        writes.push_back(timedWrite(old));
         QVERIFY(writes.back() >= 0);
-        QCOMPARE(SettingsBytes(), FileBytes(old));
+        QCOMPARE(settingsBytes(), fileBytes(old));
     }
     std::nth_element(writes.begin(), writes.begin() + 2, writes.end());
     const qint64 writeMicroseconds = std::max<qint64>(writes[2], 1000);
@@ -148,19 +148,19 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
     std::uniform_int_distribution<qint64> delay(0, writeMicroseconds * 5 / 4);
     int keptOld = 0, keptNew = 0, locksLeft = 0;
     for (int round = 1; round <= kKills; ++round) {
-        const Record next = RoundRecord(round, round % 3);
+        const Record next = roundRecord(round, round % 3);
         QObject roundOwner;
-        QProcess* writer = StartWriter(next, &roundOwner);
+        QProcess* writer = startWriter(next, &roundOwner);
         QVERIFY(writer->waitForReadyRead(30000)); // "saving"
         QThread::usleep(static_cast<unsigned long>(delay(moments)));
         writer->kill(); // SIGKILL: nothing of the writer runs after it
         QVERIFY(writer->waitForFinished(30000));
-        locksLeft += RemoveLeftLocks();
+        locksLeft += removeLeftLocks();
 
-        const QByteArray left = SettingsBytes();
-        QVERIFY2(left == FileBytes(old) || left == FileBytes(next),
+        const QByteArray left = settingsBytes();
+        QVERIFY2(left == fileBytes(old) || left == fileBytes(next),
                  qPrintable(QStringLiteral("round %1 left: %2").arg(round).arg(QString::fromUtf8(left))));
-        if (left == FileBytes(next)) {
+        if (left == fileBytes(next)) {
             ++keptNew;
             old = next;
         } else {
@@ -175,29 +175,29 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
 
     // Nothing else a killed writer may leave behind stops the next quit from saving.
     QObject lastOwner;
-    QProcess* last = StartWriter(first, &lastOwner);
+    QProcess* last = startWriter(first, &lastOwner);
     QVERIFY(last->waitForFinished(30000));
     QCOMPARE(last->exitCode(), 0);
-    QCOMPARE(SettingsBytes(), FileBytes(first));
+    QCOMPARE(settingsBytes(), fileBytes(first));
 }
 
 void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
 {
     constexpr int kRounds = 30;
     for (int round = 1; round <= kRounds; ++round) {
-        WriteSettingsFile(FileBytes({1, QStringLiteral("Ancien")}));
-        const Record a = RoundRecord(round, 1);
-        const Record b = RoundRecord(round, 2);
+        writeSettingsFile(fileBytes({1, QStringLiteral("Ancien")}));
+        const Record a = roundRecord(round, 1);
+        const Record b = roundRecord(round, 2);
         QObject owner;
-        QProcess* first = StartWriter(a, &owner);
-        QProcess* second = StartWriter(b, &owner);
+        QProcess* first = startWriter(a, &owner);
+        QProcess* second = startWriter(b, &owner);
         for (QProcess* writer : {first, second}) {
             QVERIFY(writer->waitForFinished(30000));
             QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
             QCOMPARE(writer->exitCode(), 0);
         }
-        const QByteArray left = SettingsBytes();
-        QVERIFY2(left == FileBytes(a) || left == FileBytes(b),
+        const QByteArray left = settingsBytes();
+        QVERIFY2(left == fileBytes(a) || left == fileBytes(b),
                  qPrintable(QStringLiteral("round %1 left: %2").arg(round).arg(QString::fromUtf8(left))));
     }
 }

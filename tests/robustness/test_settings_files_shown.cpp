@@ -23,7 +23,7 @@ private slots:
 
 void SettingsFilesShownTest::recordShown_data()
 {
-    AddSettingsFileRows();
+    addSettingsFileRows();
 }
 
 void SettingsFilesShownTest::recordShown()
@@ -34,7 +34,7 @@ void SettingsFilesShownTest::recordShown()
     QTemporaryDir config;
     QVERIFY(config.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    const QString fileName = QtSettingsStore().FileName();
+    const QString fileName = QtSettingsStore().fileName();
     QVERIFY(fileName.startsWith(config.path()));
     QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
     QFile file(fileName);
@@ -42,10 +42,10 @@ void SettingsFilesShownTest::recordShown()
     file.close();
 
     BasicWindowRig<QtSettingsStore> rig;
-    rig.Open();
+    rig.open();
 
-    QCOMPARE(rig.LabelText("LblScore"), QString::fromStdString("Meilleur score :" + SpacedForm(score) + " €"));
-    QCOMPARE(rig.LabelText("LblNom"), QStringLiteral("Réalisé par : ") + holder);
+    QCOMPARE(rig.labelText("bestScoreLabel"), QString::fromStdString("Meilleur score :" + spacedForm(score) + " €"));
+    QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : ") + holder);
 }
 
 QTEST_MAIN(SettingsFilesShownTest)

@@ -37,34 +37,34 @@ struct BasicMachineRig
     }
 
     // Start-up with any three pictures on the reels, then a clean log.
-    void Load()
+    void load()
     {
-        random.Symbols({Lemon, Lemon, Lemon});
-        machine.Form_Load();
+        random.queueSymbols({Lemon, Lemon, Lemon});
+        machine.start();
         log.clear();
     }
 
-    void SetBankAndStake(double bank, int stake)
+    void setBankAndStake(double bank, int stake)
     {
-        machine.Banque = bank;
-        machine.Mise = stake;
-        cabinet.stakeValue = stake;
+        machine.setBankForTest(bank);
+        machine.setStakeForTest(stake);
+        cabinet.stakeBarValue = stake;
     }
 
     // One pull and the ticks that follow, each reel stopping on the given symbol, with one
     // animation tick before each stop. Only what the settlement does is left in the log.
-    void Spin(Symbol first, Symbol second, Symbol third)
+    void spin(Symbol first, Symbol second, Symbol third)
     {
-        machine.cmdSpin_Click();
+        machine.pullLever();
         int spinning = 3;
         for (Symbol stop : {first, second, third}) {
             for (int reel = 0; reel < spinning; ++reel)
-                random.Draws({0.0});
-            machine.timSpin_Timer();
-            random.Symbols({stop});
+                random.queueDraws({0.0});
+            machine.spinTick();
+            random.queueSymbols({stop});
             if (spinning == 1)
                 log.clear();
-            machine.timStop_Timer();
+            machine.stopNextReel();
             --spinning;
         }
     }
@@ -73,5 +73,5 @@ struct BasicMachineRig
 // Draws scripted by each test.
 using MachineRig = BasicMachineRig<ScriptedRandom>;
 // The game's own random source from a fixed seed: the reels stop where chance puts them, the same
-// way on every run. Its tests do not call Form_Load, which would reseed the source from the clock.
+// way on every run. Its tests do not call start(), which would reseed the source from the clock.
 using SeededMachineRig = BasicMachineRig<ClockRandomSource>;

@@ -8,7 +8,7 @@
 class MemorySettingsStore : public SettingsStore
 {
 public:
-    std::vector<std::string> Read(const std::string& section, const std::vector<std::string>& keys) override
+    std::vector<std::string> read(const std::string& section, const std::vector<std::string>& keys) override
     {
         std::vector<std::string> texts;
         for (const std::string& key : keys) {
@@ -18,7 +18,7 @@ public:
         return texts;
     }
 
-    void Save(const std::string& section, const Entries& entries) override
+    void save(const std::string& section, const Entries& entries) override
     {
         if (failWrites)
             throw SettingsWriteError("/home/joueur/.config/Orvane/Orvane.conf");

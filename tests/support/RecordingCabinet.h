@@ -15,72 +15,72 @@ class RecordingCabinet : public Cabinet
 public:
     explicit RecordingCabinet(ActLog& log) : log_(log) {}
 
-    void SetSpinControlsEnabled(bool enabled) override
+    void setSpinControlsEnabled(bool enabled) override
     {
         controlsEnabled = enabled;
         log_.push_back(enabled ? "controls on" : "controls off");
     }
-    void ShowReel(int reel, Symbol symbol) override
+    void showReel(int reel, Symbol symbol) override
     {
         reels.at(reel) = symbol;
         log_.push_back("reel " + std::to_string(reel) + " " + std::to_string(symbol));
     }
-    std::string FrameCaption() const override { return frameCaption; }
-    void SetFrameCaption(const std::string& caption) override
+    std::string frameCaption() const override { return shownCaption; }
+    void setFrameCaption(const std::string& caption) override
     {
-        frameCaption = caption;
+        shownCaption = caption;
         log_.push_back("caption " + caption);
     }
-    void SetBankLabel(const std::string& text) override
+    void setBankLabel(const std::string& text) override
     {
         bankLabel = text;
         log_.push_back("bank " + text);
     }
-    void SetStakeLabel(const std::string& text) override
+    void setStakeLabel(const std::string& text) override
     {
         stakeLabel = text;
         log_.push_back("stake " + text);
     }
-    void SetBestScoreLines(const std::string& score, const std::string& name) override
+    void setBestScoreLines(const std::string& score, const std::string& name) override
     {
         scoreLine = score;
         nameLine = name;
         log_.push_back("best " + score + " | " + name);
     }
-    void StartTimers() override
+    void startTimers() override
     {
         timersOn = true;
         log_.push_back("timers on");
     }
-    void StopTimers() override
+    void stopTimers() override
     {
         timersOn = false;
         log_.push_back("timers off");
     }
-    int StakeValue() const override { return stakeValue; }
-    int StakeMaximum() const override { return stakeMaximum; }
-    void SetStakeMaximum(int maximum) override
+    int stakeValue() const override { return stakeBarValue; }
+    int stakeMaximum() const override { return stakeBarMaximum; }
+    void setStakeMaximum(int maximum) override
     {
         log_.push_back("maximum " + std::to_string(maximum));
-        stakeMaximum = maximum;
-        stakeMinimum = std::min(stakeMinimum, maximum);
-        MoveStake(std::clamp(stakeValue, stakeMinimum, stakeMaximum));
+        stakeBarMaximum = maximum;
+        stakeBarMinimum = std::min(stakeBarMinimum, maximum);
+        moveStake(std::clamp(stakeBarValue, stakeBarMinimum, stakeBarMaximum));
     }
     // A click on an arrow: -1 for the upper one, +1 for the lower one.
-    void ClickStakeArrow(int step) { MoveStake(std::clamp(stakeValue + step, stakeMinimum, stakeMaximum)); }
+    void clickStakeArrow(int step) { moveStake(std::clamp(stakeBarValue + step, stakeBarMinimum, stakeBarMaximum)); }
 
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override
     {
         log_.push_back("message " + text + " | " + title + " | "
                        + (icon == MessageIcon::Critical ? "critical" : "information"));
     }
-    std::string AskBestName(double bestScore) override
+    std::string askBestName(double bestScore) override
     {
         log_.push_back("name dialog " + std::to_string(static_cast<long long>(bestScore)));
         return typedName;
     }
-    void ShowInformationWindow() override { log_.push_back("information window"); }
-    void End() override
+    void showWinningsWindow() override { log_.push_back("winnings window"); }
+    void endProgram() override
     {
         ended = true;
         log_.push_back("end");
@@ -89,21 +89,21 @@ public:
     SlotMachine* machine = nullptr; // receives the scroll bar's change reports
     bool controlsEnabled = true;
     std::array<int, 3> reels{-1, -1, -1};
-    std::string frameCaption = "Banque 100 €";
+    std::string shownCaption = "Banque 100 €";
     std::string bankLabel, stakeLabel = "1", scoreLine, nameLine;
     bool timersOn = false;
-    int stakeMinimum = 1, stakeMaximum = 50, stakeValue = 1;
+    int stakeBarMinimum = 1, stakeBarMaximum = 50, stakeBarValue = 1;
     std::string typedName = "Alice";
     bool ended = false;
 
 private:
-    void MoveStake(int value)
+    void moveStake(int value)
     {
-        if (value == stakeValue)
+        if (value == stakeBarValue)
             return;
-        stakeValue = value;
+        stakeBarValue = value;
         if (machine)
-            machine->VScroll1_Change();
+            machine->stakeChanged();
     }
 
     ActLog& log_;

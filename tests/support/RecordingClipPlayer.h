@@ -9,7 +9,7 @@ class RecordingClipPlayer : public ClipPlayer
 public:
     explicit RecordingClipPlayer(ActLog& log) : log_(log) {}
 
-    void Play(const Clip& clip, PlayMode mode) override
+    void play(const Clip& clip, PlayMode mode) override
     {
         log_.push_back("play " + (clip.empty() ? std::string("(empty)") : clip)
                        + (mode == PlayMode::Wait ? " wait" : " async"));

@@ -8,7 +8,7 @@ class RecordingLinkOpener : public LinkOpener
 public:
     explicit RecordingLinkOpener(ActLog& log) : log_(log) {}
 
-    void Open(const std::string& address) override { log_.push_back("open " + address); }
+    void open(const std::string& address) override { log_.push_back("open " + address); }
 
 private:
     ActLog& log_;

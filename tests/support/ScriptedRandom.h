@@ -7,13 +7,13 @@
 #include <initializer_list>
 #include <stdexcept>
 
-// Hands out the draws it was given, in order. Symbols(...) queues the draw that yields each symbol.
+// Hands out the draws it was given, in order. queueSymbols(...) queues the draw that yields each symbol.
 class ScriptedRandom : public RandomSource
 {
 public:
-    void Randomize() override { ++randomized; }
+    void randomize() override { ++randomized; }
 
-    double Next() override
+    double next() override
     {
         if (draws_.empty())
             throw std::logic_error("ScriptedRandom: no draw left");
@@ -22,15 +22,15 @@ public:
         return r;
     }
 
-    void Draws(std::initializer_list<double> draws) { draws_.insert(draws_.end(), draws); }
+    void queueDraws(std::initializer_list<double> draws) { draws_.insert(draws_.end(), draws); }
 
-    void Symbols(std::initializer_list<Symbol> symbols)
+    void queueSymbols(std::initializer_list<Symbol> symbols)
     {
         for (Symbol s : symbols)
             draws_.push_back((static_cast<int>(s) + 0.5) / kSymbolCount);
     }
 
-    std::size_t Left() const { return draws_.size(); }
+    std::size_t drawsLeft() const { return draws_.size(); }
 
     int randomized = 0;
 

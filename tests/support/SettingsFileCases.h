@@ -17,7 +17,7 @@ struct SettingsFileCase
     QString holder;
 };
 
-inline std::vector<SettingsFileCase> SettingsFileCases()
+inline std::vector<SettingsFileCase> settingsFileCases()
 {
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)

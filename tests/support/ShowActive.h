@@ -6,7 +6,7 @@
 
 // Shows a window as the active one, as the desktop hands a window to the player; false when it
 // did not become active.
-inline bool ShowActive(QWidget& window)
+inline bool showActive(QWidget& window)
 {
     window.show();
     QApplication::setActiveWindow(&window);

@@ -13,13 +13,13 @@
 
 constexpr std::uint32_t kRate = 22050;
 
-constexpr std::uint32_t Frames(int milliseconds)
+constexpr std::uint32_t framesIn(int milliseconds)
 {
     return static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
 }
 
 // A canonical WAV image: the 44-byte header, then 16-bit mono samples all of one level.
-inline std::string WaveImage(std::uint32_t frames, std::int16_t level = 1000, std::uint32_t rate = kRate)
+inline std::string waveImage(std::uint32_t frames, std::int16_t level = 1000, std::uint32_t rate = kRate)
 {
     std::string image;
     const auto put = [&image](std::uint32_t value, int bytes) {
@@ -43,11 +43,11 @@ inline std::string WaveImage(std::uint32_t frames, std::int16_t level = 1000, st
     return image;
 }
 
-inline qint64 MillisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
+inline qint64 millisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
 {
     QElapsedTimer timer;
     timer.start();
-    player.Play(clip, mode);
+    player.play(clip, mode);
     return timer.elapsed();
 }
 
@@ -58,7 +58,7 @@ inline qint64 MillisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMo
 // False once the failure is recorded, for the test to return.
 inline bool openSoundDevice(SdlClipPlayer& player)
 {
-    if (player.Open())
+    if (player.open())
         return true;
     QTest::qFail(qPrintable(QStringLiteral("the sound device did not open on SDL's driver \"%1\" "
                                            "(the line \"orvane: no sound\" above says why)")

@@ -8,7 +8,7 @@
 #include "ShowActive.h"
 #include "services/BestScoreRecord.h"
 #include "services/Services.h"
-#include "ui/frmBandit.h"
+#include "ui/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +18,7 @@
 #include <memory>
 
 // The real main window on fakes. Clips hold their file's name; the record comes from the
-// values put in the store before Open(), or from the given store.
+// values put in the store before open(), or from the given store.
 template<typename Store = MemorySettingsStore>
 struct BasicWindowRig
 {
@@ -29,26 +29,26 @@ struct BasicWindowRig
     BestScoreRecord record;
     RecordingLinkOpener links{log};
     Services services{player, random, store, record, links, [](const std::string& file) { return file; }};
-    std::unique_ptr<frmBandit> window;
+    std::unique_ptr<MainWindow> window;
 
-    frmBandit& Open(Symbol first = Lemon, Symbol second = Lemon, Symbol third = Lemon)
+    MainWindow& open(Symbol first = Lemon, Symbol second = Lemon, Symbol third = Lemon)
     {
-        random.Symbols({first, second, third});
-        window = std::make_unique<frmBandit>(services);
+        random.queueSymbols({first, second, third});
+        window = std::make_unique<MainWindow>(services);
         log.clear();
         return *window;
     }
 
     // The window opened, shown and made the active window; false when it does not become active.
-    bool openActive() { return ShowActive(Open()); }
+    bool openActive() { return showActive(open()); }
 
     template<typename T = QWidget>
-    T* Child(const QString& name) const
+    T* child(const QString& name) const
     {
         return window->findChild<T*>(name);
     }
 
-    QString LabelText(const QString& name) const { return Child<QLabel>(name)->text(); }
+    QString labelText(const QString& name) const { return child<QLabel>(name)->text(); }
 };
 
 using WindowRig = BasicWindowRig<>;

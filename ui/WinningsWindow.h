@@ -16,27 +16,27 @@ class QLabel;
 // the reels' own pictures, the record, and links to the author's site, mail and donation page.
 // Tab goes through everything it shows in reading order: each paytable line (read with the
 // symbols its pictures show), the notes, the record, the about text and the links, then "OK".
-class Form1 : public QWidget
+class WinningsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    Form1(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
-          QWidget* parent = nullptr);
+    WinningsWindow(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
+                   QWidget* parent = nullptr);
 
 private:
     // Lays out the paytable; returns what Tab reaches in it, in reading order.
-    std::vector<QWidget*> BuildPaytable(QWidget* frame);
-    void Form_Load(const BestScoreRecord& record, const SymbolPictures& pictures);
-    void Image11_Click();
-    void Label14_Click();
-    void Label15_Click();
+    std::vector<QWidget*> buildPaytable(QWidget* frame);
+    void fillIn(const BestScoreRecord& record, const SymbolPictures& pictures);
+    void openDonationPage();
+    void openSite();
+    void openMail();
 
     LinkOpener& links_;
     // Every picture cell of the paytable with the symbol it shows.
     std::vector<std::pair<QLabel*, Symbol>> symbolCells_;
-    QLabel* LblScore = nullptr;
-    QLabel* LblNom = nullptr;
-    LinkButton* Image11 = nullptr;
-    LinkButton* Label14 = nullptr;
-    LinkButton* Label15 = nullptr;
+    QLabel* bestScoreLabel_ = nullptr;
+    QLabel* holderLabel_ = nullptr;
+    LinkButton* donationPicture_ = nullptr;
+    LinkButton* siteLink_ = nullptr;
+    LinkButton* mailLink_ = nullptr;
 };

@@ -7,23 +7,23 @@ class QLineEdit;
 class QPushButton;
 
 // The modal dialog that asks for the name of a new best score's holder.
-class Form2 : public QDialog
+class NameDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form2(double bestScore, QWidget* parent = nullptr);
+    explicit NameDialog(double bestScore, QWidget* parent = nullptr);
 
     // The holder's name once the dialog has closed, by "OK" or by the desktop's close command
     // alike: the typed name, or "Anonyme" for an empty box.
-    QString BestName() const;
+    QString bestName() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Form_Load(double bestScore);
+    void showScore(double bestScore);
 
-    QLabel* LblScore = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* bestScoreLabel_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

@@ -1,0 +1,347 @@
+#include "MainWindow.h"
+
+#include "Design.h"
+#include "LeverButton.h"
+#include "NameDialog.h"
+#include "WinningsWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using design::toQString;
+using design::twipsRect;
+using namespace design::colour;
+
+namespace {
+
+const char* const kSymbolFiles[kSymbolCount] = {
+    ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
+    ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
+};
+
+// Every change of a description is an event for the screen reader: only real changes are made.
+void setDescriptionIfChanged(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QWidget(parent), services_(services), player_(services.clips),
+      machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
+{
+    design::makeFixedWindow(this, QStringLiteral("Orvane v1.1.0"), 7365, 4155);
+    design::setBackground(this, kWindowBlue);
+    setFont(design::comicSans(9.75));
+    buildControls();
+    wireHandlers();
+    machine_.start();
+    updateLeverDescription();
+}
+
+MainWindow::~MainWindow()
+{
+    delete winningsWindow_;
+}
+
+void MainWindow::buildControls()
+{
+    using design::addLabel;
+    using design::comicSans;
+    using design::LabelLook;
+
+    reelFrame_ = new CaptionFrame(this, "reelFrame", twipsRect(120, 120, 7095, 2895),
+                                  QStringLiteral("Banque 100 €"), kFrameBlue, kYellow,
+                                  comicSans(14.25, false, true));
+
+    const LabelLook bestScoreLook{comicSans(9.75, true, true), kYellow, Qt::AlignLeft, kFrameBlue, design::Border::Sunken};
+    bestScoreLabel_ = addLabel(this, "bestScoreLabel", twipsRect(120, 3240, 3855, 375), QStringLiteral("0000"),
+                               bestScoreLook);
+    holderLabel_ = addLabel(this, "holderLabel", twipsRect(120, 3600, 3855, 375), QStringLiteral("Nom"),
+                            bestScoreLook);
+
+    // The pictures of the seven symbols. They are never shown themselves: reels and the winnings
+    // window take over their pictures.
+    for (int s = 0; s < kSymbolCount; ++s) {
+        auto* image = new QLabel(this);
+        image->setObjectName(QStringLiteral("symbolPicture(%1)").arg(s));
+        image->setGeometry(twipsRect(360 * s, 3120, s == Bell ? 320 : 300, s == Bell ? 320 : 300));
+        image->setScaledContents(true);
+        image->setPixmap(design::loadPicture(QLatin1String(kSymbolFiles[s])));
+        image->hide();
+        symbolPictures_[s] = image;
+    }
+
+    infoButton_ = design::addPictureButton(this, "infoButton", twipsRect(4080, 3120, 1455, 975),
+                                           design::loadPicture(QStringLiteral(":/pictures/cherries.png")),
+                                           QStringLiteral("Gains - Meilleur Score - A propos"));
+    quitButton_ = design::addPictureButton(this, "quitButton", twipsRect(5640, 3120, 1575, 975),
+                                           design::loadPicture(QStringLiteral(":/pictures/exit.png")),
+                                           QStringLiteral("Quitter"));
+
+    for (int reel = 0; reel < 3; ++reel) {
+        auto* picture = new QLabel(reelFrame_);
+        picture->setObjectName(QStringLiteral("reel(%1)").arg(reel));
+        picture->setGeometry(twipsRect(120 + 1800 * reel, 480, 1695, 1695));
+        picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // two pixels deep
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setAccessibleName(QStringLiteral("Rouleau %1").arg(reel + 1));
+        design::setBackground(picture, kLightCyan);
+        reels_[reel] = picture;
+    }
+
+    lever_ = design::dressPictureButton(new LeverButton(reelFrame_), "lever",
+                                        twipsRect(5520, 240, 1455, 2535),
+                                        design::loadPicture(QStringLiteral(":/pictures/lever.jpg")),
+                                        QStringLiteral("Lancer"));
+    lever_->setDefault(true);
+
+    const QFont stakeFont = comicSans(12, true, true);
+    addLabel(reelFrame_, "stakeTitle", twipsRect(0, 2280, 975, 375), QStringLiteral("Mise € "),
+             {stakeFont, kYellow, Qt::AlignRight});
+    stakeLabel_ = addLabel(reelFrame_, "stakeLabel", twipsRect(960, 2280, 735, 375), QStringLiteral("1"),
+                           {comicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
+
+    stakeBar_ = new QScrollBar(Qt::Vertical, reelFrame_);
+    stakeBar_->setObjectName(QStringLiteral("stakeBar"));
+    stakeBar_->setGeometry(twipsRect(1800, 2280, 495, 495));
+    stakeBar_->setRange(1, 50);
+    stakeBar_->setValue(1);
+    stakeBar_->setSingleStep(1);
+    stakeBar_->setPageStep(1);
+    stakeBar_->setFocusPolicy(Qt::StrongFocus);
+    stakeBar_->setAccessibleName(QStringLiteral("Mise"));
+    // The toolkit's own menu (in English, with jumps to either end) has no place in the game.
+    stakeBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    addLabel(reelFrame_, "minusSign", twipsRect(2280, 2160, 375, 495), QStringLiteral("-"),
+             {design::sansSerif(18, true), kYellow, Qt::AlignHCenter});
+    addLabel(reelFrame_, "plusSign", twipsRect(2280, 2400, 375, 375), QStringLiteral("+"),
+             {design::sansSerif(13.5, true), kYellow, Qt::AlignHCenter});
+    addLabel(reelFrame_, "bankTitle", twipsRect(2640, 2280, 1335, 375), QStringLiteral("Banque "),
+             {stakeFont, kYellow, Qt::AlignRight});
+    bankLabel_ = addLabel(reelFrame_, "bankLabel", twipsRect(3960, 2280, 1455, 375),
+                          QStringLiteral("100 €"),
+                          {comicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
+
+    // Of the controls that take the focus, the quit button leads; activation moves the focus on
+    // to the lever.
+    setTabOrder(quitButton_, reels_[0]);
+    setTabOrder(reels_[0], reels_[1]);
+    setTabOrder(reels_[1], reels_[2]);
+    setTabOrder(reels_[2], lever_);
+    setTabOrder(lever_, infoButton_);
+    setTabOrder(infoButton_, stakeBar_);
+
+    spinTimer_ = new QTimer(this);
+    spinTimer_->setObjectName(QStringLiteral("spinTimer"));
+    spinTimer_->setInterval(100);
+    stopTimer_ = new QTimer(this);
+    stopTimer_->setObjectName(QStringLiteral("stopTimer"));
+    stopTimer_->setInterval(1500);
+    // A coarse timer may move a tick by 5 % to share a wake-up: the reels would stop early.
+    for (QTimer* timer : {spinTimer_, stopTimer_})
+        timer->setTimerType(Qt::PreciseTimer);
+}
+
+void MainWindow::wireHandlers()
+{
+    connect(lever_, &QPushButton::clicked, this, [this] { machine_.pullLever(); });
+    connect(spinTimer_, &QTimer::timeout, this, [this] { machine_.spinTick(); });
+    connect(stopTimer_, &QTimer::timeout, this, [this] { machine_.stopNextReel(); });
+    // While the box is dragged each step reports through sliderMoved, and valueChanged stays silent.
+    connect(stakeBar_, &QScrollBar::valueChanged, this, [this] {
+        if (!stakeBar_->isSliderDown())
+            machine_.stakeChanged();
+    });
+    connect(stakeBar_, &QScrollBar::sliderMoved, this, [this] { machine_.stakeChanged(); });
+    connect(quitButton_, &QPushButton::clicked, this, [this] { machine_.leave(); });
+    connect(infoButton_, &QPushButton::clicked, this, [this] { machine_.showWinnings(); });
+}
+
+QPixmap MainWindow::symbolPicture(Symbol symbol) const
+{
+    return symbolPictures_.at(symbol)->pixmap();
+}
+
+SymbolPictures MainWindow::allSymbolPictures() const
+{
+    SymbolPictures pictures;
+    for (int s = 0; s < kSymbolCount; ++s)
+        pictures[s] = symbolPicture(static_cast<Symbol>(s));
+    return pictures;
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // Activation is the player's coming back from another window of the program (or the first
+    // showing), not the desktop giving the focus back from another application: the focus then
+    // stays where the player left it.
+    if (event->type() == QEvent::WindowDeactivate)
+        leftForOwnWindow_ = QApplication::activeWindow() != nullptr;
+    else if (event->type() == QEvent::WindowActivate && leftForOwnWindow_)
+        focusLever();
+    return QWidget::event(event);
+}
+
+void MainWindow::focusLever()
+{
+    // During a spin the lever is disabled and cannot take the focus: it then stays where it is.
+    if (lever_->isEnabled())
+        lever_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the window drops a spin under way and stores nothing; the program ends once no
+    // window of it is left open.
+    spinTimer_->stop();
+    stopTimer_->stop();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus, else the lever: the window's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = focused ? focused : lever_;
+        if (button->isEnabled())
+            button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::setSpinControlsEnabled(bool enabled)
+{
+    // A spin begins: the reels name no symbol until each has stopped, and the first of them may
+    // take the focus from the lever now.
+    if (!enabled) {
+        for (QLabel* reel : reels_)
+            setDescriptionIfChanged(reel, QString());
+    }
+    lever_->setEnabled(enabled);
+    quitButton_->setEnabled(enabled);
+    infoButton_->setEnabled(enabled);
+    stakeBar_->setEnabled(enabled);
+    // Disabling the lever at the pull sent the focus on to the first reel. The spin is over: the
+    // lever takes it back, so Space pulls again, and a screen reader says the result line.
+    if (enabled)
+        lever_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showReel(int reel, Symbol symbol)
+{
+    reels_.at(reel)->setPixmap(symbolPicture(symbol));
+    // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
+    setDescriptionIfChanged(reels_.at(reel),
+                             machine_.reelsSpinning().at(reel) ? QString() : symbolName(symbol));
+}
+
+std::string MainWindow::frameCaption() const
+{
+    return reelFrame_->caption().toStdString();
+}
+
+void MainWindow::setFrameCaption(const std::string& caption)
+{
+    reelFrame_->setCaption(toQString(caption));
+    updateLeverDescription();
+}
+
+void MainWindow::setBankLabel(const std::string& text)
+{
+    bankLabel_->setText(toQString(text));
+}
+
+void MainWindow::setStakeLabel(const std::string& text)
+{
+    stakeLabel_->setText(toQString(text));
+    updateLeverDescription();
+}
+
+void MainWindow::updateLeverDescription()
+{
+    setDescriptionIfChanged(lever_, reelFrame_->caption() + QStringLiteral(" - Mise € ") + stakeLabel_->text());
+}
+
+void MainWindow::setBestScoreLines(const std::string& score, const std::string& name)
+{
+    bestScoreLabel_->setText(toQString(score));
+    holderLabel_->setText(toQString(name));
+}
+
+void MainWindow::startTimers()
+{
+    spinTimer_->start();
+    stopTimer_->start();
+}
+
+void MainWindow::stopTimers()
+{
+    spinTimer_->stop();
+    stopTimer_->stop();
+}
+
+int MainWindow::stakeValue() const
+{
+    return stakeBar_->value();
+}
+
+int MainWindow::stakeMaximum() const
+{
+    return stakeBar_->maximum();
+}
+
+void MainWindow::setStakeMaximum(int maximum)
+{
+    stakeBar_->setMaximum(maximum);
+}
+
+void MainWindow::showMessage(const std::string& text, const std::string& title, MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    toQString(title), toQString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string MainWindow::askBestName(double bestScore)
+{
+    NameDialog dialog(bestScore);
+    design::centreOver(&dialog, this);
+    dialog.exec();
+    return dialog.bestName().toStdString();
+}
+
+void MainWindow::showWinningsWindow()
+{
+    if (winningsWindow_) {
+        winningsWindow_->raise();
+        winningsWindow_->activateWindow();
+        return;
+    }
+    winningsWindow_ = new WinningsWindow(services_.record, allSymbolPictures(), services_.links);
+    design::centreOver(winningsWindow_, this);
+    winningsWindow_->show();
+}
+
+void MainWindow::endProgram()
+{
+    // No handler may run after the end: the timers stop, every window goes, and the event loop
+    // returns as soon as the handler that called this one does.
+    stopTimers();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}

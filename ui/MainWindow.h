@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CaptionFrame.h"
+#include "ScreenFirstClipPlayer.h"
+#include "SymbolPictures.h"
+#include "game/Cabinet.h"
+#include "game/SlotMachine.h"
+#include "services/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class WinningsWindow;
+
+// The slot machine's window: it owns the controls and the two timers, hands every event to the
+// machine, and carries out what the machine asks of its cabinet.
+class MainWindow : public QWidget, public Cabinet
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SlotMachine& machine() { return machine_; }
+    // The seven symbol pictures, which the reels and the winnings window show.
+    QPixmap symbolPicture(Symbol symbol) const;
+    SymbolPictures allSymbolPictures() const;
+
+    void setSpinControlsEnabled(bool enabled) override;
+    void showReel(int reel, Symbol symbol) override;
+    std::string frameCaption() const override;
+    void setFrameCaption(const std::string& caption) override;
+    void setBankLabel(const std::string& text) override;
+    void setStakeLabel(const std::string& text) override;
+    void setBestScoreLines(const std::string& score, const std::string& name) override;
+    void startTimers() override;
+    void stopTimers() override;
+    int stakeValue() const override;
+    int stakeMaximum() const override;
+    void setStakeMaximum(int maximum) override;
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::string askBestName(double bestScore) override;
+    void showWinningsWindow() override;
+    void endProgram() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void wireHandlers();
+    void focusLever();
+    // The lever tells a screen reader what the frame and the stake row show: the reader says it
+    // as the focus lands on the lever, at start and when a spin hands the controls back.
+    void updateLeverDescription();
+
+    Services& services_;
+    ScreenFirstClipPlayer player_;
+    SlotMachine machine_;
+
+    CaptionFrame* reelFrame_ = nullptr;
+    std::array<QLabel*, 3> reels_{};
+    QPushButton* lever_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    QPushButton* infoButton_ = nullptr;
+    QScrollBar* stakeBar_ = nullptr;
+    QLabel* stakeLabel_ = nullptr;
+    QLabel* bankLabel_ = nullptr;
+    QLabel* bestScoreLabel_ = nullptr;
+    QLabel* holderLabel_ = nullptr;
+    std::array<QLabel*, 7> symbolPictures_{};
+    QTimer* spinTimer_ = nullptr;
+    QTimer* stopTimer_ = nullptr;
+
+    QPointer<WinningsWindow> winningsWindow_;
+    // Whether the window was last left for another window of the program; true before it first
+    // shows. Activation moves the focus to the lever only then.
+    bool leftForOwnWindow_ = true;
+};

@@ -1,0 +1,90 @@
+#include "NameDialog.h"
+
+#include "CharacterLimitValidator.h"
+#include "Design.h"
+#include "game/HolderName.h"
+#include "services/NumberForms.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using design::twipsRect;
+
+namespace {
+
+constexpr int kLongestName = 30;
+
+} // namespace
+
+NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
+{
+    design::makeFixedWindow(this, QStringLiteral("Meilleur Score"), 5250, 2475);
+    design::setBackground(this, design::colour::kWindowBlue);
+    setFont(design::comicSans(9.75));
+    setModal(true);
+
+    const QColor text = palette().color(QPalette::WindowText);
+    design::addLabel(this, "congratulations", twipsRect(240, 120, 4695, 375),
+                     QStringLiteral("Bravo vous avez réalisé le meilleur score !!!"),
+                     {design::comicSans(12), text, Qt::AlignHCenter});
+    bestScoreLabel_ = design::addLabel(this, "bestScoreLabel", twipsRect(720, 600, 3975, 495),
+                                       QStringLiteral("0000"),
+                                       {design::comicSans(14.25, true), text, Qt::AlignHCenter,
+                                        std::nullopt, design::Border::Box});
+    design::addLabel(this, "nameTitle", twipsRect(240, 1320, 1335, 375), QStringLiteral("Votre nom :"),
+                     {design::comicSans(12), text, Qt::AlignRight});
+
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName(QStringLiteral("nameBox"));
+    nameBox_->setGeometry(twipsRect(1680, 1290, 3015, 390));
+    nameBox_->setFont(design::sansSerif(12));
+    nameBox_->setValidator(new CharacterLimitValidator(kLongestName, nameBox_));
+    nameBox_->setAccessibleName(QStringLiteral("Votre nom"));
+
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(twipsRect(2040, 1920, 1455, 375));
+    okButton_->setFont(design::sansSerif(8.25));
+    // Neither the default nor the cancel button: Enter in the name box does not press it (Enter on
+    // the button itself does, see keyPressEvent).
+    okButton_->setAutoDefault(false);
+    okButton_->setDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(nameBox_, okButton_);
+    nameBox_->setFocus();
+    showScore(bestScore);
+}
+
+void NameDialog::showScore(double bestScore)
+{
+    bestScoreLabel_->setText(design::toQString(spacedForm(bestScore) + " €"));
+    // Named as the main window's line says it: a screen reader reads the dialog's lines when it
+    // opens, the congratulation, then this one, before the name box, and a bare amount is no line.
+    bestScoreLabel_->setAccessibleName(QStringLiteral("Meilleur score :") + bestScoreLabel_->text());
+}
+
+QString NameDialog::bestName() const
+{
+    return design::toQString(holderName(nameBox_->text().toStdString()));
+}
+
+void NameDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // No cancel button: the dialog stays open until the player gives a name.
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses "OK" when it has the focus, as it does any focused button; in the name
+        // box it does nothing.
+        if (focusWidget() == okButton_)
+            okButton_->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,195 @@
+#include "WinningsWindow.h"
+
+#include "CaptionFrame.h"
+#include "Design.h"
+#include "FocusableLabel.h"
+#include "LinkButton.h"
+#include "services/AuthorLinks.h"
+#include "services/BestScoreRecord.h"
+#include "services/LinkOpener.h"
+#include "services/NumberForms.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPushButton>
+
+using design::Border;
+using design::toQString;
+using design::twipsRect;
+using namespace design::colour;
+
+namespace {
+
+struct PaytableRow
+{
+    const char* cellName; // "twoCherries" names cells "twoCherries(0)", "twoCherries(1)", ...
+    int cells;
+    Symbol symbol;
+    const char* labelName;
+    int labelWidth;
+    const char* amount;
+};
+
+// The paytable for a stake of 1 €, one row a line, 480 twips apart.
+constexpr PaytableRow kRows[] = {
+    {"oneCherry", 1, Cherry, "oneCherryGain", 615, "2 Euros"},   {"twoCherries", 2, Cherry, "twoCherriesGain", 735, "4 Euros"},
+    {"threeCherries", 3, Cherry, "threeCherriesGain", 735, "6 Euros"},   {"threeLemons", 3, Lemon, "threeLemonsGain", 735, "8 Euros"},
+    {"threeOranges", 3, Orange, "threeOrangesGain", 855, "10 Euros"},  {"threePlums", 3, Plum, "threePlumsGain", 735, "20 Euros"},
+    {"threeBells", 3, Bell, "threeBellsGain", 855, "30 Euros"},    {"threeStars", 3, Star, "threeStarsGain", 735, "50 Euros"},
+    {"threeBars", 3, Bar, "threeBarsGain", 975, "100 Euros"},
+};
+
+QLabel* addPictureCell(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* cell = new QLabel(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(geometry);
+    cell->setFrameStyle(QFrame::Box);
+    cell->setLineWidth(1);
+    cell->setScaledContents(true);
+    return cell;
+}
+
+// A label of the window that Tab reaches, for reading it.
+QLabel* addReadingStop(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                       const design::LabelLook& look)
+{
+    return design::styleLabel(new FocusableLabel(parent), name, geometry, text, look);
+}
+
+} // namespace
+
+WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
+                               QWidget* parent)
+    : QWidget(parent), links_(links)
+{
+    design::makeFixedWindow(this, QStringLiteral("Les Gains - Meilleur Score - A propos"), 7410, 6015);
+    design::setBackground(this, kWindowBlue);
+    setFont(design::sansSerif(8.25));
+    setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening loads it anew
+
+    const QFont frameFont = design::comicSans(14.25, false, true);
+    auto* paytableFrame = new CaptionFrame(this, "paytableFrame", twipsRect(120, 120, 3855, 5055),
+                                           QStringLiteral("Les gains - Pour 1 € "), kLightCyan, kRed, frameFont);
+    auto* bestScoreFrame = new CaptionFrame(this, "bestScoreFrame", twipsRect(4080, 120, 3255, 2175),
+                                            QStringLiteral("Meilleur Score "), kLightCyan, kRed, frameFont);
+    auto* aboutFrame = new CaptionFrame(this, "aboutFrame", twipsRect(4080, 2400, 3255, 2775),
+                                        QStringLiteral("A propos "), kLightCyan, kRed, frameFont);
+    std::vector<QWidget*> readingOrder = buildPaytable(paytableFrame);
+
+    const design::LabelLook scoreLook{design::comicSans(14.25, true, true), kRed, Qt::AlignHCenter,
+                                      kLightCyan, Border::Box};
+    bestScoreLabel_ = addReadingStop(bestScoreFrame, "bestScoreLabel", twipsRect(120, 600, 3015, 495), QStringLiteral("0000"),
+                                     scoreLook);
+    design::addLabel(bestScoreFrame, "holderTitle", twipsRect(120, 1200, 2775, 255), QStringLiteral("Réalisé par"),
+                     {design::comicSans(9.75), kBlack, Qt::AlignHCenter});
+    holderLabel_ = addReadingStop(bestScoreFrame, "holderLabel", twipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
+                                  scoreLook);
+
+    auto* version = addReadingStop(aboutFrame, "version", twipsRect(240, 720, 2775, 375),
+                                   QStringLiteral("Orvane Version 1.1.0"),
+                                   {design::comicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0),
+                                    Qt::AlignHCenter, kLightCyan, Border::Box});
+    auto* credit = addReadingStop(aboutFrame, "credit", twipsRect(360, 1320, 2535, 255), toQString(author::kCredit),
+                                   {font(), kBlack, Qt::AlignLeft});
+    siteLink_ = new LinkButton(aboutFrame, "siteLink", twipsRect(120, 1680, 2895, 255),
+                               QStringLiteral("Url : ") + toQString(author::kWebSite),
+                               {font(), kFrameBlue, Qt::AlignHCenter});
+    mailLink_ = new LinkButton(aboutFrame, "mailLink", twipsRect(240, 2040, 2775, 255),
+                               QStringLiteral("E-Mail : ") + toQString(author::kMailAddress),
+                               {font(), kFrameBlue, Qt::AlignHCenter});
+    donationPicture_ = new LinkButton(this, "donationPicture", twipsRect(360, 5280, 1500, 660),
+                                      design::loadPicture(QStringLiteral(":/pictures/donate.png")),
+                                      QStringLiteral("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
+
+    const QCursor hand = design::pictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
+    for (LinkButton* link : {donationPicture_, siteLink_, mailLink_})
+        link->setCursor(hand);
+    connect(donationPicture_, &LinkButton::clicked, this, &WinningsWindow::openDonationPage);
+    connect(siteLink_, &LinkButton::clicked, this, &WinningsWindow::openSite);
+    connect(mailLink_, &LinkButton::clicked, this, &WinningsWindow::openMail);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setGeometry(twipsRect(5880, 5280, 1335, 615));
+    ok->setFont(design::sansSerif(8.25, true));
+    // Neither default nor cancel button; Enter presses it while it has the focus.
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    readingOrder.insert(readingOrder.end(), {bestScoreLabel_, holderLabel_, version, credit, siteLink_, mailLink_, donationPicture_, ok});
+    for (std::size_t i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    ok->setFocus();
+
+    fillIn(record, pictures);
+}
+
+std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
+{
+    std::vector<QWidget*> readingOrder;
+    const design::LabelLook amountLook{font(), kBlack, Qt::AlignLeft};
+    int row = 0;
+    for (const PaytableRow& line : kRows) {
+        const int top = 360 + 480 * row++;
+        QStringList said;
+        for (int i = 0; i < line.cells; ++i) {
+            const QString name = line.cells == 1 ? QLatin1String(line.cellName)
+                                                 : QStringLiteral("%1(%2)").arg(QLatin1String(line.cellName)).arg(i);
+            symbolCells_.emplace_back(addPictureCell(frame, name, twipsRect(120 + 480 * i, top, 375, 375)),
+                                      line.symbol);
+            said << symbolName(line.symbol);
+        }
+        // The line is read whole where it is reached: its pictures, then its gain.
+        QLabel* amount = addReadingStop(frame, line.labelName, twipsRect(2040, top + 120, line.labelWidth, 255),
+                                        QLatin1String(line.amount), amountLook);
+        amount->setAccessibleName(said.join(QLatin1Char(' ')) + QLatin1Char(' ') + amount->text());
+        readingOrder.push_back(amount);
+    }
+
+    const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
+    QLabel* stakeNote = addReadingStop(frame, "highestStakeNote", twipsRect(2880, 720, 855, 855),
+                                       QStringLiteral("La mise maxi est de 50 Euros"), noteLook);
+    stakeNote->setWordWrap(true);
+    symbolCells_.emplace_back(addPictureCell(frame, QStringLiteral("wildBar"), twipsRect(3120, 1920, 375, 375)),
+                              Bar);
+    QLabel* barNote = addReadingStop(frame, "wildBarNote", twipsRect(2760, 2400, 975, 1575),
+                                     QStringLiteral("Remplace n'importe quelle image dans les deux dernières colonnes."),
+                                     noteLook);
+    barNote->setWordWrap(true);
+    // The note goes with the BAR picture above it.
+    barNote->setAccessibleName(symbolName(Bar) + QLatin1Char(' ') + barNote->text());
+    QLabel* stakeRule = addReadingStop(frame, "stakeNote", twipsRect(120, 4680, 3615, 375),
+                                       QStringLiteral(" * Les gains sont multipliés par la mise"),
+                                       {design::comicSans(9.75), kBlack, Qt::AlignLeft});
+    readingOrder.insert(readingOrder.end(), {stakeNote, barNote, stakeRule});
+    return readingOrder;
+}
+
+void WinningsWindow::fillIn(const BestScoreRecord& record, const SymbolPictures& pictures)
+{
+    bestScoreLabel_->setText(toQString(spacedForm(record.bestScore) + " €"));
+    holderLabel_->setText(toQString(record.bestName));
+    // Read with what the frame and the line above them say of them.
+    bestScoreLabel_->setAccessibleName(QStringLiteral("Meilleur Score ") + bestScoreLabel_->text().trimmed());
+    holderLabel_->setAccessibleName(QStringLiteral("Réalisé par ") + holderLabel_->text());
+    for (const auto& [cell, symbol] : symbolCells_) {
+        cell->setPixmap(pictures[symbol]);
+        cell->setAccessibleName(symbolName(symbol));
+    }
+}
+
+void WinningsWindow::openDonationPage()
+{
+    links_.open(author::kDonationPage);
+}
+
+void WinningsWindow::openSite()
+{
+    links_.open(author::kWebSite);
+}
+
+void WinningsWindow::openMail()
+{
+    links_.open(std::string("mailto:") + author::kMailAddress);
+}
