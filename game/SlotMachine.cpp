@@ -72,7 +72,6 @@ void SlotMachine::spinTick()
 
 void SlotMachine::stopNextReel()
 {
-    jackpotWon_ = 0;
     reelsSpinning_[reelToStop_] = 0;
     reelSymbols_[reelToStop_] = randomSymbol(random_);
     cabinet_.showReel(reelToStop_, static_cast<Symbol>(reelSymbols_[reelToStop_]));
@@ -89,16 +88,13 @@ void SlotMachine::settle()
     const Evaluation result = evaluateReels(static_cast<Symbol>(reelSymbols_[0]),
                                             static_cast<Symbol>(reelSymbols_[1]),
                                             static_cast<Symbol>(reelSymbols_[2]), stake_);
-    if (result.jackpot)
-        jackpotWon_ = 1;
     bank_ += result.gain;
     showBank();
     capStake();
 
-    if (jackpotWon_ == 1) {
+    if (result.jackpot) {
         cabinet_.setFrameCaption("Jackpot !!! Gagné " + wholeForm(result.gain) + kEuro);
         player_.play(clips_.jackpot, PlayMode::Wait);
-        jackpotWon_ = 0;
     } else if (result.gain <= 0) {
         cabinet_.setFrameCaption("Perdu !");
         player_.play(clips_.uhoh, PlayMode::Wait);
@@ -112,17 +108,13 @@ void SlotMachine::settle()
 
 void SlotMachine::capStake()
 {
+    // Back to the highest stake first, so that a win lifts the cap an earlier loss set.
     cabinet_.setStakeMaximum(kHighestStake);
     if (cabinet_.stakeMaximum() > bank_)
         cabinet_.setStakeMaximum(static_cast<std::int16_t>(std::lround(bank_)));
 }
 
 void SlotMachine::stakeChanged()
-{
-    takeStakeFromStakeBar();
-}
-
-void SlotMachine::takeStakeFromStakeBar()
 {
     player_.play(clips_.coin, PlayMode::Wait);
     stake_ = cabinet_.stakeValue();

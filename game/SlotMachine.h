@@ -48,18 +48,15 @@ public:
     // -1 while the reel turns, 0 once stopped.
     const std::array<std::int16_t, 3>& reelsSpinning() const { return reelsSpinning_; }
     std::int16_t reelToStop() const { return reelToStop_; }
-    int jackpotWon() const { return jackpotWon_; }
     const Clips& clips() const { return clips_; }
 
     // For tests: a game that play has brought to this point.
     void setBankForTest(double bank) { bank_ = bank; }
     void setStakeForTest(double stake) { stake_ = stake; }
-    void setJackpotWonForTest(int won) { jackpotWon_ = won; }
 
 private:
     void settle();
     void capStake();
-    void takeStakeFromStakeBar();
     void showBank();
     std::string leavingText() const;
     void goBankrupt();
@@ -76,6 +73,5 @@ private:
     std::array<std::int16_t, 3> reelSymbols_{};
     std::array<std::int16_t, 3> reelsSpinning_{};
     std::int16_t reelToStop_ = 0;
-    int jackpotWon_ = 0;
     Clips clips_;
 };

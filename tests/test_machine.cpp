@@ -30,6 +30,7 @@ private slots:
     void reelsStopInOrderOnFreshDraws();
     void settlement_data();
     void settlement();
+    void jackpotAnnouncedForItsOwnSpinOnly();
     void wholeBankLostThenNextPullEnds();
 
     void stakeFollowsBank_data();
@@ -161,13 +162,11 @@ void MachineTest::reelsStopInOrderOnFreshDraws()
     const Symbol stops[] = {Bell, Orange, Plum};
     for (int reel = 0; reel < 3; ++reel) {
         rig.log.clear();
-        rig.machine.setJackpotWonForTest(1);
         rig.random.queueSymbols({stops[reel]});
         rig.machine.stopNextReel();
         QCOMPARE(rig.log.front(), "reel " + std::to_string(reel) + " " + std::to_string(stops[reel]));
         QCOMPARE(rig.machine.reelsSpinning()[reel], std::int16_t(0));
         QCOMPARE(rig.machine.reelSymbols()[reel], std::int16_t(stops[reel]));
-        QCOMPARE(rig.machine.jackpotWon(), 0);
     }
     QCOMPARE(rig.machine.reelToStop(), std::int16_t(2));
     QVERIFY(!rig.cabinet.timersOn);
@@ -211,7 +210,20 @@ void MachineTest::settlement()
     // The last stop shows its reel first; the rest is the settlement.
     QFETCH(QStringList, acts);
     QCOMPARE(loggedActs(rig.log).mid(1), acts);
-    QCOMPARE(rig.machine.jackpotWon(), 0);
+}
+
+void MachineTest::jackpotAnnouncedForItsOwnSpinOnly()
+{
+    MachineRig rig;
+    rig.load();
+    rig.setBankAndStake(100, 1);
+    rig.spin(Bar, Bar, Bar);
+    QCOMPARE(rig.cabinet.shownCaption, std::string("Jackpot !!! Gagné 100 € - Banque 199 €"));
+
+    rig.spin(Cherry, Plum, Lemon);
+    QCOMPARE(loggedActs(rig.log).mid(1),
+             QStringList({"timers off", "bank  200 €", "maximum 50", "caption Gagné 2 €", "play tada.wav wait",
+                          "caption Gagné 2 € - Banque 200 €", "controls on"}));
 }
 
 void MachineTest::wholeBankLostThenNextPullEnds()
