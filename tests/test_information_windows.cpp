@@ -316,9 +316,9 @@ void InformationWindowsTest::paytableShowsTheReelPictures()
     QVERIFY(shows("oneCherry", Cherry));
     QVERIFY(shows("twoCherries(0)", Cherry) && shows("twoCherries(1)", Cherry));
     QVERIFY(!form->findChild<QLabel*>("twoCherries(2)"));
-    const std::pair<const char*, Symbol> rows[] = {{"threeCherries", Cherry}, {"threeLemons", Lemon}, {"threeOranges", Orange},
-                                                   {"threePlums", Plum},   {"threeBells", Bell},  {"threeStars", Star},
-                                                   {"threeBars", Bar}};
+    const std::pair<const char*, Symbol> rows[] = {
+        {"threeCherries", Cherry}, {"threeLemons", Lemon}, {"threeOranges", Orange}, {"threePlums", Plum},
+        {"threeBells", Bell},      {"threeStars", Star},   {"threeBars", Bar}};
     for (const auto& [row, symbol] : rows) {
         for (int i = 0; i < 3; ++i)
             QVERIFY2(shows(QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(i), symbol), row);

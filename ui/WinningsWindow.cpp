@@ -32,10 +32,14 @@ struct PaytableRow
 
 // The paytable for a stake of 1 €, one row a line, 480 twips apart.
 constexpr PaytableRow kRows[] = {
-    {"oneCherry", 1, Cherry, "oneCherryGain", 615, "2 Euros"},   {"twoCherries", 2, Cherry, "twoCherriesGain", 735, "4 Euros"},
-    {"threeCherries", 3, Cherry, "threeCherriesGain", 735, "6 Euros"},   {"threeLemons", 3, Lemon, "threeLemonsGain", 735, "8 Euros"},
-    {"threeOranges", 3, Orange, "threeOrangesGain", 855, "10 Euros"},  {"threePlums", 3, Plum, "threePlumsGain", 735, "20 Euros"},
-    {"threeBells", 3, Bell, "threeBellsGain", 855, "30 Euros"},    {"threeStars", 3, Star, "threeStarsGain", 735, "50 Euros"},
+    {"oneCherry", 1, Cherry, "oneCherryGain", 615, "2 Euros"},
+    {"twoCherries", 2, Cherry, "twoCherriesGain", 735, "4 Euros"},
+    {"threeCherries", 3, Cherry, "threeCherriesGain", 735, "6 Euros"},
+    {"threeLemons", 3, Lemon, "threeLemonsGain", 735, "8 Euros"},
+    {"threeOranges", 3, Orange, "threeOrangesGain", 855, "10 Euros"},
+    {"threePlums", 3, Plum, "threePlumsGain", 735, "20 Euros"},
+    {"threeBells", 3, Bell, "threeBellsGain", 855, "30 Euros"},
+    {"threeStars", 3, Star, "threeStarsGain", 735, "50 Euros"},
     {"threeBars", 3, Bar, "threeBarsGain", 975, "100 Euros"},
 };
 
@@ -59,8 +63,8 @@ QLabel* addReadingStop(QWidget* parent, const char* name, const QRect& geometry,
 
 } // namespace
 
-WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictures& pictures, LinkOpener& links,
-                               QWidget* parent)
+WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictures& pictures,
+                               LinkOpener& links, QWidget* parent)
     : QWidget(parent), links_(links)
 {
     design::makeFixedWindow(this, QStringLiteral("Les Gains - Meilleur Score - A propos"), 7410, 6015);

@@ -67,7 +67,10 @@ public:
         moveStake(std::clamp(stakeBarValue, stakeBarMinimum, stakeBarMaximum));
     }
     // A click on an arrow: -1 for the upper one, +1 for the lower one.
-    void clickStakeArrow(int step) { moveStake(std::clamp(stakeBarValue + step, stakeBarMinimum, stakeBarMaximum)); }
+    void clickStakeArrow(int step)
+    {
+        moveStake(std::clamp(stakeBarValue + step, stakeBarMinimum, stakeBarMaximum));
+    }
 
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override
     {
