@@ -52,6 +52,7 @@ void SlotMachine::pullLever()
         goBankrupt();
         return;
     }
+    // The coin is heard before the bank drops; the last result stays on show until the first tick.
     player_.play(clips_.coin, PlayMode::Wait);
     bank_ -= stake_;
     showBank();
@@ -90,6 +91,7 @@ void SlotMachine::settle()
                                             static_cast<Symbol>(reelSymbols_[2]), stake_);
     bank_ += result.gain;
     showBank();
+    // Before the result: a cap that moves the stake has its coin heard ahead of the result's clip.
     capStake();
 
     if (result.jackpot) {
@@ -130,6 +132,7 @@ void SlotMachine::leave()
         try {
             record_.save(store_);
         } catch (const SettingsWriteError& error) {
+            // A store that fails ends the game, as any failure of the store does, but says why.
             cabinet_.showMessage(std::string("Le meilleur score n'a pas pu être enregistré dans le "
                                              "fichier de réglages :\n")
                                      + error.what(),

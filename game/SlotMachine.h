@@ -50,7 +50,7 @@ public:
     std::int16_t reelToStop() const { return reelToStop_; }
     const Clips& clips() const { return clips_; }
 
-    // For tests: a game that play has brought to this point.
+    // For tests: put the game where play could have brought it.
     void setBankForTest(double bank) { bank_ = bank; }
     void setStakeForTest(double stake) { stake_ = stake; }
 
