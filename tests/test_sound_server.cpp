@@ -75,6 +75,14 @@ QString wakeupsOver(std::chrono::milliseconds window)
     return woken;
 }
 
+// Waits, 3 s at most, for a moment of 300 ms in which no thread but this one wakes: what the
+// opening or the last play set going has then run down, even on a busy machine.
+void waitUntilQuiet()
+{
+    for (int attempt = 0; attempt < 10 && !wakeupsOver(300ms).isEmpty(); ++attempt) {
+    }
+}
+
 // Runs an action on a thread of its own and waits for it, 10 s at most: false when it hangs.
 // The thread is then left behind, so that the test can report it.
 bool endsInTime(std::function<void()> action)
@@ -217,10 +225,10 @@ void TestSoundServer::idlePlayerDoesNotWake()
     SdlClipPlayer player;
     if (!openSoundDevice(player))
         return;
-    std::this_thread::sleep_for(200ms);
+    waitUntilQuiet();
     const QString afterOpening = wakeupsOver(3s);
     player.play(waveImage(framesIn(100), kLevel), PlayMode::Wait);
-    std::this_thread::sleep_for(200ms);
+    waitUntilQuiet();
     const QString afterPlay = wakeupsOver(3s);
 
     QVERIFY2(afterOpening.isEmpty(), qPrintable("in 3 s after the opening: " + afterOpening));
