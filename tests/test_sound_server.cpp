@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -75,10 +76,34 @@ QString wakeupsOver(std::chrono::milliseconds window)
     return woken;
 }
 
-// Waits, 3 s at most, for a moment of 300 ms in which no thread but this one wakes: what the
-// opening or the last play set going has then run down, even on a busy machine.
-void waitUntilQuiet()
+// Whether every thread SDL plays through sleeps on a lock, as the clip player parks it once a
+// buffer of silence has followed the last sound, rather than waits on the sound server or runs.
+bool playbackThreadsParked()
 {
+    bool found = false;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("SDLAudioP"))
+            continue;
+        // The number of the system call the thread sleeps in; "running" reads as none.
+        long call = -1;
+        std::ifstream(task.path() / "syscall") >> call;
+        if (call != SYS_futex)
+            return false;
+        found = true;
+    }
+    return found;
+}
+
+// Waits, 10 s at most, until the playback thread has parked, then, 3 s at most, for a moment of
+// 300 ms in which no thread but this one wakes. A sound server under load can take over a second
+// to ask for what follows the opening's buffer or a play's last one, and the playback thread
+// waits on it until then: a stretch of quiet alone does not tell that it is done.
+void waitUntilIdle()
+{
+    for (int attempt = 0; attempt < 500 && !playbackThreadsParked(); ++attempt)
+        std::this_thread::sleep_for(20ms);
     for (int attempt = 0; attempt < 10 && !wakeupsOver(300ms).isEmpty(); ++attempt) {
     }
 }
@@ -225,10 +250,10 @@ void TestSoundServer::idlePlayerDoesNotWake()
     SdlClipPlayer player;
     if (!openSoundDevice(player))
         return;
-    waitUntilQuiet();
+    waitUntilIdle();
     const QString afterOpening = wakeupsOver(3s);
     player.play(waveImage(framesIn(100), kLevel), PlayMode::Wait);
-    waitUntilQuiet();
+    waitUntilIdle();
     const QString afterPlay = wakeupsOver(3s);
 
     QVERIFY2(afterOpening.isEmpty(), qPrintable("in 3 s after the opening: " + afterOpening));
@@ -252,7 +277,7 @@ void TestSoundServer::serverGoneLeavesPlayerSilent()
                  *held = millisecondsToPlay(*player, waveImage(framesIn(300), kLevel), PlayMode::Wait);
              }),
              "a waiting play hangs once the server is gone");
-    std::this_thread::sleep_for(200ms);
+    waitUntilIdle();
     const QString woken = wakeupsOver(1s);
     qInfo("with the server gone, a waiting play of 300 ms held %lld ms", *held);
     QVERIFY2(*held < 1300, qPrintable(QString("the waiting play held %1 ms").arg(*held)));
