@@ -48,7 +48,7 @@ void useConfigurationFolder()
 {
     static const QTemporaryDir folder;
     fuzzCheck(folder.isValid(), "a temporary configuration folder can be made");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
 }
 
 // The settings folder holds just the file with these bytes. QSettings keeps what it parsed of a

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
-QSettings userSettings(const QString& application)
+// Where QSettings keeps an application's user settings on Linux, worked out without QSettings,
+// which opens the file as it starts: a named pipe in its place would hold the game there for
+// good.
+QString userSettingsFile(const QString& application)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, application, application);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + application + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
 QString settingsKey(const std::string& section, const std::string& key)
@@ -31,8 +36,8 @@ IniReading readFile(const QString& fileName, const std::string& section, const s
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore(QString application)
-    : application_(std::move(application)), fileName_(userSettings(application_).fileName())
+QtSettingsStore::QtSettingsStore(const QString& application)
+    : fileName_(userSettingsFile(application))
 {
 }
 
@@ -43,8 +48,13 @@ std::vector<std::string> QtSettingsStore::read(const std::string& section, const
 
 void QtSettingsStore::save(const std::string& section, const Entries& entries)
 {
+    // A folder, a named pipe or a device in the file's place is not the game's to move, and
+    // QSettings would wait on a pipe for a writer that never comes.
+    const QFileInfo found(fileName_);
+    if (found.exists() && !found.isFile())
+        throw SettingsWriteError(fileName_.toStdString());
     setAsideDamagedFile();
-    QSettings settings = userSettings(application_);
+    QSettings settings(fileName_, QSettings::IniFormat);
     // QSettings writes the whole file to a temporary one and renames it over the old one,
     // under a lock file: the store holds either all the entries or none of them.
     settings.setAtomicSyncRequired(true);

@@ -10,7 +10,7 @@
 class QtSettingsStore : public SettingsStore
 {
 public:
-    explicit QtSettingsStore(QString application = QStringLiteral("Orvane"));
+    explicit QtSettingsStore(const QString& application = QStringLiteral("Orvane"));
 
     std::vector<std::string> read(const std::string& section, const std::vector<std::string>& keys) override;
     void save(const std::string& section, const Entries& entries) override;
@@ -20,6 +20,5 @@ public:
 private:
     void setAsideDamagedFile() const;
 
-    QString application_;
     QString fileName_;
 };

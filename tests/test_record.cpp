@@ -11,11 +11,14 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 // The record through the real settings file, in a throw-away configuration folder.
 class RecordTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
 
     void nothingStored();
@@ -28,6 +31,7 @@ private slots:
     void quitBelowRecordLeavesFileAsItWas();
     void quitAboveRecordKeepsEveryCopy_data();
     void quitAboveRecordKeepsEveryCopy();
+    void unwritableFileIsReported_data();
     void unwritableFileIsReported();
 
 private:
@@ -42,11 +46,19 @@ private:
     std::unique_ptr<QTemporaryDir> config_;
 };
 
+// The store finds the file where QSettings keeps the user's settings of an application, which
+// is where every earlier version of the game wrote its record.
+void RecordTest::initTestCase()
+{
+    QCOMPARE(settingsFilePath(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("Orvane"), QStringLiteral("Orvane")).fileName());
+}
+
 void RecordTest::init()
 {
     config_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_->path());
-    QVERIFY(settingsFilePath().startsWith(config_->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+    QCOMPARE(settingsFilePath(), config_->path() + "/Orvane/Orvane.conf");
 }
 
 void RecordTest::writeFile(const QString& path, const QByteArray& bytes) const
@@ -65,7 +77,7 @@ QByteArray RecordTest::fileBytes(const QString& path) const
 
 QStringList RecordTest::folderEntries() const
 {
-    return QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 void RecordTest::nothingStored()
@@ -219,10 +231,22 @@ void RecordTest::quitAboveRecordKeepsEveryCopy()
     QCOMPARE(read.bestName, std::string("Bob"));
 }
 
+void RecordTest::unwritableFileIsReported_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
 void RecordTest::unwritableFileIsReported()
 {
-    // A folder where the file should be: nothing can be read, and a write fails loudly.
-    QDir().mkpath(settingsFilePath());
+    QFETCH(bool, pipe);
+
+    // Something else where the file should be: nothing is read from it, a write fails loudly,
+    // and it is left as it was. No one writes into the pipe: opening it would wait for good.
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath()).path()));
+    QVERIFY(pipe ? ::mkfifo(QFile::encodeName(settingsFilePath()).constData(), 0600) == 0
+                 : QDir().mkpath(settingsFilePath()));
     QtSettingsStore store;
     BestScoreRecord record;
     record.load(store);
@@ -236,6 +260,8 @@ void RecordTest::unwritableFileIsReported()
     } catch (const SettingsWriteError& error) {
         QCOMPARE(QString::fromStdString(error.what()), settingsFilePath());
     }
+    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
+    QCOMPARE(QFileInfo(settingsFilePath()).isDir(), !pipe);
 }
 
 QTEST_GUILESS_MAIN(RecordTest)

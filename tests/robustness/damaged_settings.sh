@@ -4,7 +4,7 @@
 #
 #   damaged_settings.sh GAME CASE_WRITER  every file of the settings table shared with the record
 #                                         tests (written by CASE_WRITER, settings_case_files), and
-#                                         a folder in the file's place
+#                                         a folder and a named pipe in the file's place
 #   damaged_settings.sh GAME unreadable   a file the player may not read (exit 77: cannot be made)
 #
 # What each game shows on these files, its best-score lines, is checked on the real main window
@@ -122,12 +122,17 @@ settings_files() {
         fail "the settings files could not be written"
         return
     fi
-    mkdir -p "$work/folder-in-place/Orvane/Orvane.conf"
+    mkdir -p "$work/folder-in-place/Orvane/Orvane.conf" "$work/pipe-in-place/Orvane"
+    mkfifo "$work/pipe-in-place/Orvane/Orvane.conf"
     for run in "$work"/*/; do
         start_game "$(basename "$run")"
     done
     echo "${#pids[@]} games started at once"
     wait_until_settled
+    # A game stuck opening the pipe sleeps like a settled one, but lets a writer open it at once.
+    if timeout 1 bash -c ': >"$0"' "$work/pipe-in-place/Orvane/Orvane.conf"; then
+        fail "pipe-in-place: the game waits on the pipe"
+    fi
     check_and_end_all
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,7 +32,7 @@ void SettingsFilesShownTest::recordShown()
     QFETCH(QString, holder);
     QTemporaryDir config;
     QVERIFY(config.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString fileName = QtSettingsStore().fileName();
     QVERIFY(fileName.startsWith(config.path()));
     QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
