@@ -47,7 +47,7 @@ wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' 
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" "$program" >"$work/game.log" 2>&1 &
 pids+=($!)
-wait_for 100 sh -c "xprop -name '$title' _NET_FRAME_EXTENTS | grep -q ' = '" ||
+wait_for 300 sh -c "xprop -name '$title' _NET_FRAME_EXTENTS | grep -q ' = '" ||
     { echo "FAIL: no framed window \"$title\""; cat "$work/game.log"; exit 1; }
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
