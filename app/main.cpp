@@ -11,6 +11,8 @@
 #include "ui/Design.h"
 #include "ui/MainWindow.h"
 
+#include "Version.h"
+
 #include <QIcon>
 
 int main(int argc, char** argv)
@@ -20,8 +22,9 @@ int main(int argc, char** argv)
         return 1;
     // The desktop entry and the installed icon share this name; the compiled-in picture stands
     // in when the game runs from its build folder.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvane.Orvane"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.orvane.Orvane"),
+    const QString applicationId = QString::fromLatin1(orvane::kApplicationId);
+    QGuiApplication::setDesktopFileName(applicationId);
+    QApplication::setWindowIcon(QIcon::fromTheme(applicationId,
                                                  QIcon(QStringLiteral(":/pictures/cherries.png"))));
 
     QtSettingsStore store;

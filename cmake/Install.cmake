@@ -6,7 +6,6 @@
 # to CMAKE_INSTALL_BINDIR, `bin` by default; the Debian package sets it to `games`.
 include(GNUInstallDirs)
 
-set(ORVANE_ID example.orvane.Orvane) # names the desktop entry, the metainfo and the icon alike
 set(ORVANE_PROGRAM_DIR lib/orvane)
 
 install(TARGETS orvane RUNTIME DESTINATION ${ORVANE_PROGRAM_DIR})

@@ -3,6 +3,7 @@
 #include "Design.h"
 #include "LeverButton.h"
 #include "NameDialog.h"
+#include "Version.h"
 #include "WinningsWindow.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services), player_(services.clips),
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
-    design::makeFixedWindow(this, QStringLiteral("Orvane v1.1.0"), 7365, 4155);
+    design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
     design::setBackground(this, kWindowBlue);
     setFont(design::comicSans(9.75));
     buildControls();

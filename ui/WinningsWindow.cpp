@@ -4,6 +4,7 @@
 #include "Design.h"
 #include "FocusableLabel.h"
 #include "LinkButton.h"
+#include "Version.h"
 #include "services/AuthorLinks.h"
 #include "services/BestScoreRecord.h"
 #include "services/LinkOpener.h"
@@ -91,7 +92,7 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
                                   scoreLook);
 
     auto* version = addReadingStop(aboutFrame, "version", twipsRect(240, 720, 2775, 375),
-                                   QStringLiteral("Orvane Version 1.1.0"),
+                                   QStringLiteral("Orvane Version ") + QLatin1String(orvane::kVersion),
                                    {design::comicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0),
                                     Qt::AlignHCenter, kLightCyan, Border::Box});
     auto* credit = addReadingStop(aboutFrame, "credit", twipsRect(360, 1320, 2535, 255), toQString(author::kCredit),
