@@ -60,12 +60,12 @@ void printLine(const char* measure, double value, double reference, const char* 
                 targetRatio);
 }
 
-void waitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
+void waitingPlayOverrun(SdlClipPlayer& player, Sound sound, const Clip& clip)
 {
     const double length = clipMilliseconds(clip);
     std::vector<double> held;
     for (int run = 0; run < 10; ++run)
-        held.push_back(millisecondsOf([&] { player.play(clip, PlayMode::Wait); }));
+        held.push_back(millisecondsOf([&] { player.play(sound, PlayMode::Wait); }));
     const double median = medianOf(held);
     printLine("waiting-play overrun", median, length, "ms", 1.10);
     std::printf("%-22s %+10.2f ms past the clip's end\n", "", median - length);
@@ -73,17 +73,17 @@ void waitingPlayOverrun(SdlClipPlayer& player, const Clip& clip)
 
 // From idle, each play comes once the one before has been heard and the device sleeps; else
 // each stops the one before, still playing.
-void playLatency(SdlClipPlayer& player, const Clip& clip, bool fromIdle)
+void playLatency(SdlClipPlayer& player, Sound sound, bool fromIdle)
 {
     std::vector<double> delays;
     for (int run = 0; run < 20; ++run) {
         if (fromIdle) {
-            player.play(clip, PlayMode::Wait);
+            player.play(sound, PlayMode::Wait);
             // Past the buffer of silence the device gets behind a sound before it sleeps.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         const auto called = Clock::now();
-        player.play(clip, PlayMode::Async);
+        player.play(sound, PlayMode::Async);
         // Uneven pauses, so that the plays fall at every point of the device's buffer cycle.
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + 3 * run));
         delays.push_back(Milliseconds(player.firstSampleTime() - called).count());
@@ -129,16 +129,17 @@ int main()
     std::printf("%-22s %14s %14s %7s\n", "measure", "median", "reference", "ratio");
 
     SdlClipPlayer player;
-    const Clip coin = loadWave(findProgramFolder(), "coin.wav");
-    const Clip spin = loadWave(findProgramFolder(), "spin.wav");
+    player.loadClips([](const std::string& file) { return loadWave(findProgramFolder(), file); });
+    const Clip coin = loadWave(findProgramFolder(), clipFile(Sound::Coin));
+    const Clip spin = loadWave(findProgramFolder(), clipFile(Sound::Spin));
     if (!player.open())
         std::printf("no sound device: no play timed\n");
     else if (coin.empty() || spin.empty())
         std::printf("coin.wav and spin.wav are not beside the program: no play timed\n");
     else {
-        waitingPlayOverrun(player, coin);
-        playLatency(player, spin, false);
-        playLatency(player, coin, true);
+        waitingPlayOverrun(player, Sound::Coin, coin);
+        playLatency(player, Sound::Spin, false);
+        playLatency(player, Sound::Coin, true);
     }
     loadThroughput();
 }

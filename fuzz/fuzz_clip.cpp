@@ -54,8 +54,8 @@ void keepAudioUp()
     fuzzCheck(up, "SDL's audio subsystem starts");
 }
 
-// A player keeps every clip it has decoded, and opening one takes tens of milliseconds: a new
-// player every few inputs holds the memory of the run down at little cost.
+// Opening a player takes tens of milliseconds: each serves a few inputs, and the opening and the
+// closing of the next are tried along with the plays.
 SdlClipPlayer& sharedPlayer()
 {
     constexpr int kInputsPerPlayer = 32;
@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "the clip holds the file's whole blocks less the spaces around them");
 
     SdlClipPlayer& player = sharedPlayer();
-    player.play(clip, PlayMode::Async);
-    player.play(Clip(), PlayMode::Async); // a play of nothing stops the sound
+    // The input is the coin's clip; the reel noise has none.
+    player.loadClips([&clip](const std::string& name) { return name == clipFile(Sound::Coin) ? clip : Clip(); });
+    player.play(Sound::Coin, PlayMode::Async);
+    player.play(Sound::Spin, PlayMode::Async); // a play of nothing stops the sound
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "services/NumberForms.h"
 #include "services/QtSettingsStore.h"
 #include "services/SettingsStore.h"
+#include "tests/support/StoredScoreText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     old.load(store);
     fuzzCheck(std::isfinite(old.bestScore), "the score read is finite");
     fuzzCheck(!(old.bestScore == 0 && std::signbit(old.bestScore)), "the score read is never -0");
-    fuzzCheck(old.bestScore == readNumber(old.bestScoreText), "the score read is the text read");
+    fuzzCheck(old.bestScore == readNumber(storedScoreText(store)), "the score read is the text read");
 
     QFile earlierCopy(path + QStringLiteral(".damaged"));
     writeFile(earlierCopy, "an earlier copy");

@@ -15,8 +15,8 @@ public:
 
     // The lever, the quit button, the information button and the stake scroll bar, in that order.
     virtual void setSpinControlsEnabled(bool enabled) = 0;
-    virtual void showReel(int reel, Symbol symbol) = 0;
-    virtual std::string frameCaption() const = 0;
+    // A turning reel shows a passing picture; a stopped one, the symbol it stopped on.
+    virtual void showReel(int reel, Symbol symbol, bool turning) = 0;
     virtual void setFrameCaption(const std::string& caption) = 0;
     virtual void setBankLabel(const std::string& text) = 0;
     virtual void setStakeLabel(const std::string& text) = 0;
@@ -27,7 +27,6 @@ public:
     virtual void stopTimers() = 0;
 
     virtual int stakeValue() const = 0;
-    virtual int stakeMaximum() const = 0;
     // A maximum below the value moves the value down to it, and the scroll bar reports that
     // change through the machine's stakeChanged() before this call returns.
     virtual void setStakeMaximum(int maximum) = 0;

@@ -2,7 +2,6 @@
 
 #include "Paytable.h"
 #include "services/BestScoreRecord.h"
-#include "services/ClipPlayer.h"
 #include "services/NumberForms.h"
 #include "services/RandomSource.h"
 #include "services/SettingsStore.h"
@@ -13,15 +12,14 @@
 namespace {
 
 constexpr int kLastReel = 2;
-constexpr int kHighestStake = 50;
 const std::string kEuro = " €";
 
 } // namespace
 
 SlotMachine::SlotMachine(Cabinet& cabinet, ClipPlayer& player, RandomSource& random,
-                         SettingsStore& store, BestScoreRecord& record, WaveLoader loadWave)
+                         SettingsStore& store, BestScoreRecord& record, ClipReader readClip)
     : cabinet_(cabinet), player_(player), random_(random), store_(store), record_(record),
-      loadWave_(std::move(loadWave))
+      readClip_(std::move(readClip))
 {
 }
 
@@ -37,12 +35,8 @@ void SlotMachine::start()
     cabinet_.setStakeMaximum(kHighestStake);
     // Decoration until the first pull: reelSymbols_ stays as it is.
     for (int reel = 0; reel <= kLastReel; ++reel)
-        cabinet_.showReel(reel, randomSymbol(random_));
-    clips_.spin = loadWave_("spin.wav");
-    clips_.uhoh = loadWave_("uhoh.wav");
-    clips_.tada = loadWave_("tada.wav");
-    clips_.jackpot = loadWave_("jackpot.wav");
-    clips_.coin = loadWave_("coin.wav");
+        cabinet_.showReel(reel, randomSymbol(random_), false);
+    player_.loadClips(readClip_);
 }
 
 void SlotMachine::pullLever()
@@ -53,29 +47,29 @@ void SlotMachine::pullLever()
         return;
     }
     // The coin is heard before the bank drops; the last result stays on show until the first tick.
-    player_.play(clips_.coin, PlayMode::Wait);
+    player_.play(Sound::Coin, PlayMode::Wait);
     bank_ -= stake_;
     showBank();
     reelToStop_ = 0;
-    reelsSpinning_ = {-1, -1, -1};
+    reelsTurning_ = {true, true, true};
     cabinet_.startTimers();
 }
 
 void SlotMachine::spinTick()
 {
-    player_.play(clips_.spin, PlayMode::Async);
+    player_.play(Sound::Spin, PlayMode::Async);
     cabinet_.setFrameCaption("Ca roule ...");
     for (int reel = 0; reel <= kLastReel; ++reel) {
-        if (reelsSpinning_[reel] != 0)
-            cabinet_.showReel(reel, randomSymbol(random_));
+        if (reelsTurning_[reel])
+            cabinet_.showReel(reel, randomSymbol(random_), true);
     }
 }
 
 void SlotMachine::stopNextReel()
 {
-    reelsSpinning_[reelToStop_] = 0;
+    reelsTurning_[reelToStop_] = false;
     reelSymbols_[reelToStop_] = randomSymbol(random_);
-    cabinet_.showReel(reelToStop_, static_cast<Symbol>(reelSymbols_[reelToStop_]));
+    cabinet_.showReel(reelToStop_, reelSymbols_[reelToStop_], false);
     if (reelToStop_ < kLastReel) {
         ++reelToStop_;
         return;
@@ -86,25 +80,25 @@ void SlotMachine::stopNextReel()
 void SlotMachine::settle()
 {
     cabinet_.stopTimers();
-    const Evaluation result = evaluateReels(static_cast<Symbol>(reelSymbols_[0]),
-                                            static_cast<Symbol>(reelSymbols_[1]),
-                                            static_cast<Symbol>(reelSymbols_[2]), stake_);
+    const Evaluation result = evaluateReels(reelSymbols_[0], reelSymbols_[1], reelSymbols_[2], stake_);
     bank_ += result.gain;
     showBank();
     // Before the result: a cap that moves the stake has its coin heard ahead of the result's clip.
     capStake();
 
+    std::string shown = "Gagné " + wholeForm(result.gain) + kEuro;
+    Sound sound = Sound::Tada;
     if (result.jackpot) {
-        cabinet_.setFrameCaption("Jackpot !!! Gagné " + wholeForm(result.gain) + kEuro);
-        player_.play(clips_.jackpot, PlayMode::Wait);
+        shown = "Jackpot !!! " + shown;
+        sound = Sound::Jackpot;
     } else if (result.gain <= 0) {
-        cabinet_.setFrameCaption("Perdu !");
-        player_.play(clips_.uhoh, PlayMode::Wait);
-    } else {
-        cabinet_.setFrameCaption("Gagné " + wholeForm(result.gain) + kEuro);
-        player_.play(clips_.tada, PlayMode::Wait);
+        shown = "Perdu !";
+        sound = Sound::Uhoh;
     }
-    cabinet_.setFrameCaption(cabinet_.frameCaption() + " - Banque " + wholeForm(bank_) + kEuro);
+    cabinet_.setFrameCaption(shown);
+    player_.play(sound, PlayMode::Wait);
+    // The bank joins the result once its clip has been heard.
+    cabinet_.setFrameCaption(shown + " - Banque " + wholeForm(bank_) + kEuro);
     cabinet_.setSpinControlsEnabled(true);
 }
 
@@ -112,22 +106,22 @@ void SlotMachine::capStake()
 {
     // Back to the highest stake first, so that a win lifts the cap an earlier loss set.
     cabinet_.setStakeMaximum(kHighestStake);
-    if (cabinet_.stakeMaximum() > bank_)
-        cabinet_.setStakeMaximum(static_cast<std::int16_t>(std::lround(bank_)));
+    if (kHighestStake > bank_)
+        cabinet_.setStakeMaximum(static_cast<int>(std::lround(bank_)));
 }
 
 void SlotMachine::stakeChanged()
 {
-    player_.play(clips_.coin, PlayMode::Wait);
+    player_.play(Sound::Coin, PlayMode::Wait);
     stake_ = cabinet_.stakeValue();
-    cabinet_.setStakeLabel(plainForm(cabinet_.stakeValue()));
+    cabinet_.setStakeLabel(plainForm(stake_));
 }
 
 void SlotMachine::leave()
 {
     if (bank_ > record_.bestScore) {
         record_.bestScore = bank_;
-        player_.play(clips_.jackpot, PlayMode::Wait);
+        player_.play(Sound::Jackpot, PlayMode::Wait);
         record_.bestName = cabinet_.askBestName(record_.bestScore);
         try {
             record_.save(store_);
@@ -140,13 +134,13 @@ void SlotMachine::leave()
             cabinet_.endProgram();
             return;
         }
-        player_.play(clips_.tada, PlayMode::Wait);
+        player_.play(Sound::Tada, PlayMode::Wait);
         cabinet_.showMessage(leavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
         cabinet_.endProgram();
         return;
     }
     if (bank_ > 0) {
-        player_.play(clips_.tada, PlayMode::Wait);
+        player_.play(Sound::Tada, PlayMode::Wait);
         cabinet_.showMessage(leavingText(), "Game Over", MessageIcon::Information);
         cabinet_.endProgram();
         return;
@@ -156,7 +150,7 @@ void SlotMachine::leave()
 
 void SlotMachine::showWinnings()
 {
-    player_.play(clips_.coin, PlayMode::Wait);
+    player_.play(Sound::Coin, PlayMode::Wait);
     cabinet_.showWinningsWindow();
 }
 
@@ -172,7 +166,7 @@ std::string SlotMachine::leavingText() const
 
 void SlotMachine::goBankrupt()
 {
-    player_.play(clips_.uhoh, PlayMode::Wait);
+    player_.play(Sound::Uhoh, PlayMode::Wait);
     cabinet_.showMessage("Faillite ! La banque ne fait pas de crédit !", "Game Over",
                          MessageIcon::Critical);
     cabinet_.endProgram();

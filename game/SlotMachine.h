@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Cabinet.h"
-#include "services/Clip.h"
+#include "services/ClipPlayer.h"
 
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
 
 class BestScoreRecord;
-class ClipPlayer;
 class RandomSource;
 class SettingsStore;
 
@@ -18,11 +15,9 @@ class SettingsStore;
 class SlotMachine
 {
 public:
-    // Reads one of the WAV files of the program folder into a clip (empty when it cannot).
-    using WaveLoader = std::function<Clip(const std::string& file)>;
-
+    // readClip reads one of the WAV files of the program folder, for the player to keep.
     SlotMachine(Cabinet& cabinet, ClipPlayer& player, RandomSource& random, SettingsStore& store,
-                BestScoreRecord& record, WaveLoader loadWave);
+                BestScoreRecord& record, ClipReader readClip);
 
     void start();
     void pullLever();
@@ -32,29 +27,11 @@ public:
     void leave();
     void showWinnings();
 
-    // The five sounds, read from the program folder at start.
-    struct Clips
-    {
-        Clip spin;
-        Clip uhoh;
-        Clip tada;
-        Clip jackpot;
-        Clip coin;
-    };
-
-    double bank() const { return bank_; }
-    double stake() const { return stake_; }
-    const std::array<std::int16_t, 3>& reelSymbols() const { return reelSymbols_; }
-    // -1 while the reel turns, 0 once stopped.
-    const std::array<std::int16_t, 3>& reelsSpinning() const { return reelsSpinning_; }
-    std::int16_t reelToStop() const { return reelToStop_; }
-    const Clips& clips() const { return clips_; }
-
-    // For tests: put the game where play could have brought it.
-    void setBankForTest(double bank) { bank_ = bank; }
-    void setStakeForTest(double stake) { stake_ = stake; }
-
 private:
+    // Lets the tests see the state kept here and set it where play could have brought it
+    // (tests/support/MachineProbe.h).
+    friend struct MachineProbe;
+
     void settle();
     void capStake();
     void showBank();
@@ -66,12 +43,11 @@ private:
     RandomSource& random_;
     SettingsStore& store_;
     BestScoreRecord& record_;
-    WaveLoader loadWave_;
+    ClipReader readClip_;
 
     double bank_ = 0;
     double stake_ = 0;
-    std::array<std::int16_t, 3> reelSymbols_{};
-    std::array<std::int16_t, 3> reelsSpinning_{};
-    std::int16_t reelToStop_ = 0;
-    Clips clips_;
+    std::array<Symbol, 3> reelSymbols_{};
+    std::array<bool, 3> reelsTurning_{};
+    int reelToStop_ = 0;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 class RandomSource;
 
 // The seven reel pictures, numbered as the reels, the paytable and the winnings window share them.
-enum Symbol : std::int16_t { Lemon = 0, Cherry = 1, Orange = 2, Plum = 3, Bell = 4, Star = 5, Bar = 6 };
+enum Symbol : int { Lemon = 0, Cherry = 1, Orange = 2, Plum = 3, Bell = 4, Star = 5, Bar = 6 };
 
 constexpr int kSymbolCount = 7;
 

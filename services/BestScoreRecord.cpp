@@ -8,9 +8,8 @@ void BestScoreRecord::load(SettingsStore& store)
     // Both keys from one reading, so that the score never comes from one state of the file and
     // the name from another.
     const std::vector<std::string> texts = store.read(kSection, {kScoreKey, kNameKey});
-    bestScoreText = texts.at(0);
+    bestScore = readNumber(texts.at(0));
     bestName = texts.at(1);
-    bestScore = readNumber(bestScoreText);
 }
 
 void BestScoreRecord::save(SettingsStore& store) const

@@ -13,7 +13,6 @@ public:
     static constexpr const char* kScoreKey = "HautScore";
     static constexpr const char* kNameKey = "NomScore";
 
-    std::string bestScoreText; // the stored score exactly as read
     double bestScore = 0;
     std::string bestName;
 

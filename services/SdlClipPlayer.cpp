@@ -156,26 +156,38 @@ bool SdlClipPlayer::awaitDevice()
     return device_ != 0;
 }
 
-void SdlClipPlayer::play(const Clip& clip, PlayMode mode)
+void SdlClipPlayer::loadClips(const ClipReader& read)
+{
+    std::array<Clip, kSoundCount> clips = readClips(read);
+    {
+        // The callback may still be taking the samples of a sound decoded from the clips held.
+        std::lock_guard lock(mutex_);
+        playing_ = nullptr;
+    }
+    clips_ = std::move(clips);
+    samples_ = {};
+}
+
+void SdlClipPlayer::play(Sound sound, PlayMode mode)
 {
     if (!awaitDevice())
         return;
-    const Sound& sound = decoded(clip);
+    const Samples& samples = decoded(sound);
     std::unique_lock lock(mutex_);
-    playing_ = sound.empty() ? nullptr : &sound;
+    playing_ = samples.empty() ? nullptr : &samples;
     position_ = 0;
     if (playing_ == nullptr)
         return;
     playRequested_.notify_one();
     if (mode == PlayMode::Async)
         return;
-    const auto deadline = Clock::now() + length(sound) + kStallAllowance;
+    const auto deadline = Clock::now() + length(samples) + kStallAllowance;
     if (!lastSampleTaken_.wait_until(lock, deadline, [this] { return playing_ == nullptr; }))
         return;
     // The last sample has only reached the device's buffer: it is heard one buffer later. A sound
     // server takes samples ahead of time, though, so the sound is also reckoned from its first
     // sample on, heard a buffer after it was taken and for its whole length; the later end holds.
-    const auto heard = std::max(lastSampleTime_, firstSampleTime_ + length(sound)) + bufferLength_;
+    const auto heard = std::max(lastSampleTime_, firstSampleTime_ + length(samples)) + bufferLength_;
     lock.unlock();
     std::this_thread::sleep_until(heard);
 }
@@ -186,15 +198,16 @@ SdlClipPlayer::Clock::time_point SdlClipPlayer::firstSampleTime() const
     return firstSampleTime_;
 }
 
-const SdlClipPlayer::Sound& SdlClipPlayer::decoded(const Clip& clip)
+const SdlClipPlayer::Samples& SdlClipPlayer::decoded(Sound sound)
 {
-    auto found = sounds_.find(clip);
-    if (found == sounds_.end())
-        found = sounds_.emplace(clip, decode(clip)).first;
-    return found->second;
+    const auto index = static_cast<std::size_t>(sound);
+    std::optional<Samples>& samples = samples_[index];
+    if (!samples)
+        samples = decode(clips_[index]);
+    return *samples;
 }
 
-SdlClipPlayer::Sound SdlClipPlayer::decode(const Clip& clip) const
+SdlClipPlayer::Samples SdlClipPlayer::decode(const Clip& clip) const
 {
     if (clip.empty() || clip.size() > INT_MAX)
         return {};
@@ -218,21 +231,21 @@ SdlClipPlayer::Sound SdlClipPlayer::decode(const Clip& clip) const
                                deviceSpec_.format, deviceSpec_.channels, deviceSpec_.freq) < 0
         || std::size_t{length} * static_cast<std::size_t>(converter.len_mult) > INT_MAX)
         return {};
-    Sound sound(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
-    std::memcpy(sound.data(), samples, length);
-    converter.buf = sound.data();
+    Samples converted(std::size_t{length} * static_cast<std::size_t>(converter.len_mult));
+    std::memcpy(converted.data(), samples, length);
+    converter.buf = converted.data();
     converter.len = static_cast<int>(length);
     if (sdl_->ConvertAudio(&converter) != 0)
         return {};
-    sound.resize(static_cast<std::size_t>(converter.len_cvt));
-    return sound;
+    converted.resize(static_cast<std::size_t>(converter.len_cvt));
+    return converted;
 }
 
-SdlClipPlayer::Clock::duration SdlClipPlayer::length(const Sound& sound) const
+SdlClipPlayer::Clock::duration SdlClipPlayer::length(const Samples& samples) const
 {
     const double frameBytes = SDL_AUDIO_BITSIZE(deviceSpec_.format) / 8.0 * deviceSpec_.channels;
     return std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(double(sound.size()) / frameBytes / deviceSpec_.freq));
+        std::chrono::duration<double>(double(samples.size()) / frameBytes / deviceSpec_.freq));
 }
 
 void SdlClipPlayer::fillBuffer(void* player, Uint8* buffer, int length)
@@ -248,14 +261,14 @@ void SdlClipPlayer::fillBuffer(void* player, Uint8* buffer, int length)
             self.playRequested_.wait(lock, [&self] { return self.playing_ != nullptr || self.closing_; });
         self.silentBuffers_ = self.playing_ == nullptr ? self.silentBuffers_ + 1 : 0;
         if (self.playing_ != nullptr) {
-            const Sound& sound = *self.playing_;
-            taken = std::min(bytes, sound.size() - self.position_);
-            std::memcpy(buffer, sound.data() + self.position_, taken);
+            const Samples& samples = *self.playing_;
+            taken = std::min(bytes, samples.size() - self.position_);
+            std::memcpy(buffer, samples.data() + self.position_, taken);
             const auto now = Clock::now();
             if (self.position_ == 0)
                 self.firstSampleTime_ = now;
             self.position_ += taken;
-            if (self.position_ == sound.size()) {
+            if (self.position_ == samples.size()) {
                 self.playing_ = nullptr;
                 self.lastSampleTime_ = now;
                 self.lastSampleTaken_.notify_one();

@@ -4,12 +4,13 @@
 
 #include <SDL_audio.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 struct SdlAudio;
@@ -20,8 +21,9 @@ struct SdlAudio;
 // made while the device is being opened in the background waits for it, a second at most from
 // the start of the opening. Before either is called, and for good when no device can be opened,
 // the player is silent and play() never waits.
-// play() is called from one thread, the user interface's. Each clip is decoded and converted
-// to the device's format on its first play and kept: clips never change once loaded.
+// loadClips() and play() are called from one thread, the user interface's. Each sound's clip is
+// decoded and converted to the device's format on its first play and kept until clips are loaded
+// again.
 class SdlClipPlayer : public ClipPlayer
 {
 public:
@@ -38,20 +40,22 @@ public:
     // is slow to answer; the destructor waits for that thread.
     void openInBackground();
 
-    void play(const Clip& clip, PlayMode mode) override;
+    // Stops the sound that plays, then keeps the clips read.
+    void loadClips(const ClipReader& read) override;
+    void play(Sound sound, PlayMode mode) override;
 
     // When the audio callback first took samples of the latest play: to measure latency.
     Clock::time_point firstSampleTime() const;
 
 private:
     // Samples in the device's format; empty when the clip holds no WAV image.
-    using Sound = std::vector<Uint8>;
+    using Samples = std::vector<Uint8>;
 
     // Waits for an opening under way, within its allowance; true when the device is open.
     bool awaitDevice();
-    const Sound& decoded(const Clip& clip);
-    Sound decode(const Clip& clip) const;
-    Clock::duration length(const Sound& sound) const;
+    const Samples& decoded(Sound sound);
+    Samples decode(const Clip& clip) const;
+    Clock::duration length(const Samples& samples) const;
     static void fillBuffer(void* player, Uint8* buffer, int length);
 
     std::thread opener_;
@@ -60,7 +64,8 @@ private:
     std::atomic<SDL_AudioDeviceID> device_ = 0;
     SDL_AudioSpec deviceSpec_{};
     Clock::duration bufferLength_{};
-    std::unordered_map<Clip, Sound> sounds_;
+    std::array<Clip, kSoundCount> clips_;
+    std::array<std::optional<Samples>, kSoundCount> samples_; // by sound, once decoded
 
     // Shared with the audio callback.
     mutable std::mutex mutex_;
@@ -73,7 +78,7 @@ private:
     // its audio thread sleeps from its first buffer on.
     int silentBuffers_ = 1;
     bool closing_ = false;
-    const Sound* playing_ = nullptr; // reset by the callback once it took the last sample
+    const Samples* playing_ = nullptr; // reset by the callback once it took the last sample
     std::size_t position_ = 0;
     Clock::time_point firstSampleTime_;
     Clock::time_point lastSampleTime_;

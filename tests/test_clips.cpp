@@ -77,6 +77,7 @@ private slots:
     void damagedLengthStaysInsideClip();
     void secondPlayStopsFirst();
     void deviceHearsOnlyLatestImage();
+    void eachSoundPlaysItsOwnClip();
     void missingDriverIsSilent();
     void playAfterIdleIsHeldWhole();
     void closingWhileIdleReturns();
@@ -299,7 +300,7 @@ void TestClips::secondPlayStopsFirst()
     if (!openSoundDevice(player))
         return;
 
-    player.play(waveImage(framesIn(2000)), PlayMode::Async);
+    playClip(player, waveImage(framesIn(2000)), PlayMode::Async);
     const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300)), PlayMode::Wait);
 
     QVERIFY2(held >= 280, qPrintable(QString("held %1 ms").arg(held)));
@@ -318,9 +319,9 @@ void TestClips::deviceHearsOnlyLatestImage()
         SdlClipPlayer player;
         if (!openSoundDevice(player))
             return;
-        player.play(waveImage(framesIn(2000), -8000), PlayMode::Async);
+        playClip(player, waveImage(framesIn(2000), -8000), PlayMode::Async);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        player.play(waveImage(framesIn(300), 8000) + waveImage(framesIn(500), -8000).substr(44),
+        playClip(player, waveImage(framesIn(300), 8000) + waveImage(framesIn(500), -8000).substr(44),
                     PlayMode::Wait);
     }
     QFile heard(output);
@@ -348,6 +349,51 @@ void TestClips::deviceHearsOnlyLatestImage()
              qPrintable(QString("%1 samples of the second clip heard").arg(highs)));
 }
 
+// The five clip files are read in the order of the sounds, and each sound plays the clip read
+// from its own file: each clip here is of a level of its own, heard through SDL's disk driver.
+void TestClips::eachSoundPlaysItsOwnClip()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString output = folder.filePath("heard.raw");
+    QStringList read;
+    const auto levelOf = [](qsizetype file) { return std::int16_t(2000 * (file + 1)); };
+    {
+        const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+        const ScopedEnvironment file("SDL_DISKAUDIOFILE", QFile::encodeName(output));
+        SdlClipPlayer player;
+        if (!openSoundDevice(player))
+            return;
+        player.loadClips([&](const std::string& name) {
+            read << QString::fromStdString(name);
+            return waveImage(framesIn(100), levelOf(read.size() - 1));
+        });
+        for (Sound sound : {Sound::Coin, Sound::Spin, Sound::Jackpot, Sound::Uhoh, Sound::Tada})
+            player.play(sound, PlayMode::Wait);
+    }
+    QCOMPARE(read, QStringList({"spin.wav", "uhoh.wav", "tada.wav", "jackpot.wav", "coin.wav"}));
+
+    // The clips heard in turn, each by its file's place in the reading: a level counts once held
+    // for 1000 samples, some 11 ms.
+    QFile heard(output);
+    QVERIFY(heard.open(QIODevice::ReadOnly));
+    const QByteArray bytes = heard.readAll();
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes.constData());
+    QList<qsizetype> files;
+    qsizetype current = -1;
+    int held = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
+        qsizetype file = 0;
+        while (file < read.size() && std::abs(samples[i] - levelOf(file)) > 500)
+            ++file;
+        held = file == current ? held + 1 : 0;
+        current = file;
+        if (held == 1000 && file < read.size() && (files.isEmpty() || files.back() != file))
+            files << file;
+    }
+    QCOMPARE(files, QList<qsizetype>({4, 0, 3, 1, 2}));
+}
+
 void TestClips::missingDriverIsSilent()
 {
     const ScopedEnvironment driver("SDL_AUDIODRIVER", "orvane-no-such-driver");
@@ -364,7 +410,7 @@ void TestClips::playAfterIdleIsHeldWhole()
     SdlClipPlayer player;
     if (!openSoundDevice(player))
         return;
-    player.play(waveImage(framesIn(50)), PlayMode::Wait);
+    playClip(player, waveImage(framesIn(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300)), PlayMode::Wait);
@@ -376,7 +422,7 @@ void TestClips::closingWhileIdleReturns()
     auto player = std::make_shared<SdlClipPlayer>();
     if (!openSoundDevice(*player))
         return;
-    player->play(waveImage(framesIn(50)), PlayMode::Wait);
+    playClip(*player, waveImage(framesIn(50)), PlayMode::Wait);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     // Closed on a thread of its own, left behind should it hang, so that the test can report it.
@@ -428,11 +474,11 @@ void TestClips::longClipPlays()
     const Clip clip = waveImage(150 * 11025, 1000, 11025);
     const auto called = SdlClipPlayer::Clock::now();
 
-    player.play(clip, PlayMode::Async);
+    playClip(player, clip, PlayMode::Async);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     QVERIFY2(player.firstSampleTime() > called, "the long clip was not played");
-    player.play(Clip(), PlayMode::Async);
+    playClip(player, Clip(), PlayMode::Async);
 }
 
 QTEST_GUILESS_MAIN(TestClips)

@@ -1,4 +1,5 @@
 #include "game/Paytable.h"
+#include "support/MachineProbe.h"
 #include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/Design.h"
@@ -73,6 +74,7 @@ private slots:
     void winningsShowTheRecordAsPlainText();
     void paytableShowsTheReelPictures();
     void everyPaytableLinePaysWhatTheReelsPay();
+    void highestStakeIsTheGames();
     void oneWindowAtATimeAndReloadAfterOk();
     void linksAskTheDesktop_data();
     void linksAskTheDesktop();
@@ -254,7 +256,7 @@ void InformationWindowsTest::closingTheNameDialogCountsAsOk()
     rig.store.values["Settings/NomScore"] = holder.toStdString();
     SlotMachine& machine = rig.open().machine();
     rig.window->show();
-    machine.setBankForTest(200);
+    MachineProbe::setBank(machine, 200);
 
     // The player types in the name dialog and closes it from the desktop (its title bar's close
     // box: a close event on its window); the message box that follows is closed too.
@@ -311,7 +313,7 @@ void InformationWindowsTest::paytableShowsTheReelPictures()
 
     const auto shows = [&](const QString& cell, Symbol symbol) {
         auto* image = form->findChild<QLabel*>(cell);
-        return image && image->pixmap().cacheKey() == rig.window->symbolPicture(symbol).cacheKey();
+        return image && image->pixmap().cacheKey() == rig.window->symbolPictures()[symbol].cacheKey();
     };
     QVERIFY(shows("oneCherry", Cherry));
     QVERIFY(shows("twoCherries(0)", Cherry) && shows("twoCherries(1)", Cherry));
@@ -334,7 +336,7 @@ void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
     WinningsWindow* form = openWinningsWindows().front();
     const auto symbolIn = [&](const QLabel* cell) {
         for (int s = 0; s < kSymbolCount; ++s) {
-            if (cell->pixmap().cacheKey() == rig.window->symbolPicture(Symbol(s)).cacheKey())
+            if (cell->pixmap().cacheKey() == rig.window->symbolPictures()[s].cacheKey())
                 return Symbol(s);
         }
         return Symbol(-1);
@@ -361,6 +363,17 @@ void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
         QCOMPARE(amount->text(),
                  QStringLiteral("%1 Euros").arg(evaluateReels(reels[0], reels[1], reels[2], 1).gain));
     }
+}
+
+// The highest stake is the game's own: the stake bar goes up to it and the paytable's note names
+// it, as the paytable's lines show the game's own gains (everyPaytableLinePaysWhatTheReelsPay).
+void InformationWindowsTest::highestStakeIsTheGames()
+{
+    WindowRig rig;
+    rig.open().machine().showWinnings();
+    QCOMPARE(rig.child<QScrollBar>("stakeBar")->maximum(), kHighestStake);
+    QCOMPARE(openWinningsWindows().front()->findChild<QLabel*>("highestStakeNote")->text(),
+             QStringLiteral("La mise maxi est de %1 Euros").arg(kHighestStake));
 }
 
 void InformationWindowsTest::oneWindowAtATimeAndReloadAfterOk()

@@ -1,4 +1,6 @@
+#include "services/NumberForms.h"
 #include "support/MachineRig.h"
+#include "support/StoredScoreText.h"
 
 #include <QtTest>
 
@@ -63,11 +65,12 @@ void MachineTest::startUp()
                                 "load coin.wav",
                             }));
     QCOMPARE(rig.random.randomized, 1);
-    QCOMPARE(rig.machine.bank(), 100.0);
-    QCOMPARE(rig.machine.stake(), 1.0);
+    QCOMPARE(MachineProbe::bank(rig.machine), 100.0);
+    QCOMPARE(MachineProbe::stake(rig.machine), 1.0);
     // The start-up pictures are decoration: nothing is evaluated from them.
-    QCOMPARE(rig.machine.reelSymbols(), (std::array<std::int16_t, 3>{0, 0, 0}));
-    QCOMPARE(rig.machine.clips().coin, Clip("coin.wav"));
+    QCOMPARE(MachineProbe::reelSymbols(rig.machine), (std::array<Symbol, 3>{Lemon, Lemon, Lemon}));
+    QCOMPARE(rig.cabinet.reelsTurning, (std::array<bool, 3>{false, false, false}));
+    QCOMPARE(rig.player.clip(Sound::Coin), Clip("coin.wav"));
     QCOMPARE(rig.cabinet.shownCaption, std::string("Banque 100 €"));
     QCOMPARE(rig.cabinet.stakeLabel, std::string("1"));
 }
@@ -98,7 +101,8 @@ void MachineTest::startUpShowsStoredRecord()
     QCOMPARE(QString::fromStdString(rig.cabinet.scoreLine), scoreLine);
     QFETCH(QString, nameLine);
     QCOMPARE(QString::fromStdString(rig.cabinet.nameLine), nameLine);
-    QCOMPARE(QString::fromStdString(rig.record.bestScoreText), score);
+    QCOMPARE(QString::fromStdString(storedScoreText(rig.store)), score);
+    QCOMPARE(rig.record.bestScore, readNumber(score.toStdString()));
 }
 
 void MachineTest::pullTakesStakeAfterCoin()
@@ -109,8 +113,8 @@ void MachineTest::pullTakesStakeAfterCoin()
     rig.machine.pullLever();
 
     QCOMPARE(loggedActs(rig.log), QStringList({"controls off", "play coin.wav wait", "bank  90 €", "timers on"}));
-    QCOMPARE(rig.machine.reelToStop(), std::int16_t(0));
-    QCOMPARE(rig.machine.reelsSpinning(), (std::array<std::int16_t, 3>{-1, -1, -1}));
+    QCOMPARE(MachineProbe::reelToStop(rig.machine), 0);
+    QCOMPARE(MachineProbe::reelsTurning(rig.machine), (std::array<bool, 3>{true, true, true}));
     // The last result stays in view until the first animation tick.
     QCOMPARE(rig.cabinet.shownCaption, std::string("Banque 100 €"));
 }
@@ -142,6 +146,7 @@ void MachineTest::animationRedrawsOnlyTurningReels()
     rig.machine.spinTick();
     QCOMPARE(loggedActs(rig.log), QStringList({"play spin.wav async", "caption Ca roule ...", "reel 0 3",
                                                "reel 1 4", "reel 2 5"}));
+    QCOMPARE(rig.cabinet.reelsTurning, (std::array<bool, 3>{true, true, true}));
 
     rig.random.queueSymbols({Orange});
     rig.machine.stopNextReel();
@@ -165,10 +170,11 @@ void MachineTest::reelsStopInOrderOnFreshDraws()
         rig.random.queueSymbols({stops[reel]});
         rig.machine.stopNextReel();
         QCOMPARE(rig.log.front(), "reel " + std::to_string(reel) + " " + std::to_string(stops[reel]));
-        QCOMPARE(rig.machine.reelsSpinning()[reel], std::int16_t(0));
-        QCOMPARE(rig.machine.reelSymbols()[reel], std::int16_t(stops[reel]));
+        QVERIFY(!rig.cabinet.reelsTurning[reel]);
+        QCOMPARE(MachineProbe::reelsTurning(rig.machine)[reel], false);
+        QCOMPARE(MachineProbe::reelSymbols(rig.machine)[reel], stops[reel]);
     }
-    QCOMPARE(rig.machine.reelToStop(), std::int16_t(2));
+    QCOMPARE(MachineProbe::reelToStop(rig.machine), 2);
     QVERIFY(!rig.cabinet.timersOn);
     QVERIFY(rig.cabinet.controlsEnabled);
 }
@@ -294,7 +300,7 @@ void MachineTest::stakeFollowsBank()
     QCOMPARE(loggedActs(rig.log).mid(1), acts);
     QFETCH(int, stakeAfter);
     QCOMPARE(rig.cabinet.stakeBarValue, stakeAfter);
-    QCOMPARE(rig.machine.stake(), double(stakeAfter));
+    QCOMPARE(MachineProbe::stake(rig.machine), double(stakeAfter));
 }
 
 void MachineTest::stakeArrows()
@@ -307,7 +313,7 @@ void MachineTest::stakeArrows()
 
     rig.cabinet.clickStakeArrow(+1);
     QCOMPARE(loggedActs(rig.log), QStringList({"play coin.wav wait", "stake 2"}));
-    QCOMPARE(rig.machine.stake(), 2.0);
+    QCOMPARE(MachineProbe::stake(rig.machine), 2.0);
 
     rig.log.clear();
     rig.cabinet.stakeBarValue = 50;
@@ -316,7 +322,7 @@ void MachineTest::stakeArrows()
 
     rig.machine.stakeChanged();
     QCOMPARE(loggedActs(rig.log), QStringList({"play coin.wav wait", "stake 50"}));
-    QCOMPARE(rig.machine.stake(), 50.0);
+    QCOMPARE(MachineProbe::stake(rig.machine), 50.0);
 }
 
 void MachineTest::informationButton()
@@ -368,7 +374,7 @@ void MachineTest::quitting()
     rig.store.values["Settings/HautScore"] = storedScore.toStdString();
     rig.store.values["Settings/NomScore"] = "Bob";
     rig.load();
-    rig.machine.setBankForTest(bank);
+    MachineProbe::setBank(rig.machine, bank);
     rig.machine.leave();
 
     QFETCH(QStringList, acts);
@@ -384,7 +390,7 @@ void MachineTest::failedRecordWriteIsReported()
     MachineRig rig;
     rig.load();
     rig.store.failWrites = true;
-    rig.machine.setBankForTest(130);
+    MachineProbe::setBank(rig.machine, 130);
     rig.machine.leave();
 
     QCOMPARE(loggedActs(rig.log), QStringList({

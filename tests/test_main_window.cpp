@@ -1,4 +1,6 @@
 #include "app/AfterFirstFrame.h"
+#include "game/Paytable.h"
+#include "support/MachineProbe.h"
 #include "support/ShowActive.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
@@ -49,8 +51,11 @@ public:
         lever->installEventFilter(this);
     }
 
-    void play(const Clip& clip, PlayMode mode) override
+    void loadClips(const ClipReader& read) override { clips_ = readClips(read); }
+
+    void play(Sound sound, PlayMode mode) override
     {
+        const Clip& clip = clips_.at(static_cast<std::size_t>(sound));
         if (mode == PlayMode::Wait)
             seen << QStringLiteral("%1: %2, lever %3").arg(QString::fromStdString(clip), paintedCaption_,
                                                              paintedLeverEnabled_ ? "on" : "off");
@@ -74,6 +79,7 @@ private:
     QWidget* lever_ = nullptr;
     QString paintedCaption_;
     bool paintedLeverEnabled_ = true;
+    std::array<Clip, kSoundCount> clips_;
 };
 
 // What the accessibility layer hands on to a screen reader: each change of a name or a
@@ -126,10 +132,17 @@ void MainWindowTest::startUpState()
     QCOMPARE(rig.child<QPushButton>("lever")->toolTip(), QStringLiteral("Lancer"));
     QCOMPARE(rig.child<QPushButton>("quitButton")->accessibleName(), QStringLiteral("Quitter"));
     QCOMPARE(rig.child<QPushButton>("infoButton")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
-    for (int s = 0; s < kSymbolCount; ++s) {
-        auto* image = rig.child<QLabel>(QStringLiteral("symbolPicture(%1)").arg(s));
-        QVERIFY(image && !image->isVisibleTo(&window) && !image->pixmap().isNull());
+    // The seven symbol pictures are loaded, and only the reels show them.
+    QStringList showingASymbol;
+    for (const QPixmap& picture : window.symbolPictures()) {
+        QVERIFY(!picture.isNull());
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->pixmap().cacheKey() == picture.cacheKey())
+                showingASymbol << label->objectName();
+        }
     }
+    showingASymbol.sort();
+    QCOMPARE(showingASymbol, QStringList({"reel(0)", "reel(1)", "reel(2)"}));
 }
 
 void MainWindowTest::layout_data()
@@ -169,7 +182,7 @@ void MainWindowTest::reelsShowThreeIndependentDraws()
     const Symbol shown[] = {Star, Bar, Cherry};
     for (int reel = 0; reel < 3; ++reel) {
         const QPixmap picture = rig.child<QLabel>(QStringLiteral("reel(%1)").arg(reel))->pixmap();
-        QCOMPARE(picture.cacheKey(), rig.window->symbolPicture(shown[reel]).cacheKey());
+        QCOMPARE(picture.cacheKey(), rig.window->symbolPictures()[shown[reel]].cacheKey());
     }
     QCOMPARE(rig.random.drawsLeft(), std::size_t(0));
 }
@@ -428,8 +441,8 @@ void MainWindowTest::stakeCappedByTheRealScrollBar()
     MainWindow& window = rig.open();
     auto* stake = rig.child<QScrollBar>("stakeBar");
     stake->setValue(40);
-    QCOMPARE(window.machine().stake(), 40.0);
-    window.machine().setBankForTest(60);
+    QCOMPARE(MachineProbe::stake(window.machine()), 40.0);
+    MachineProbe::setBank(window.machine(), 60);
     rig.log.clear();
 
     // A losing spin leaves 20 in the bank: the stake drops to it, with its coin clip before the
@@ -451,7 +464,7 @@ void MainWindowTest::stakeCappedByTheRealScrollBar()
     QCOMPARE(plays, QStringList({"play coin.wav wait", "play coin.wav wait", "play uhoh.wav wait"}));
     QCOMPARE(stake->maximum(), 20);
     QCOMPARE(stake->value(), 20);
-    QCOMPARE(machine.stake(), 20.0);
+    QCOMPARE(MachineProbe::stake(machine), 20.0);
     QCOMPARE(rig.labelText("stakeLabel"), QStringLiteral("20"));
     QCOMPARE(rig.child<CaptionFrame>("reelFrame")->caption(), QStringLiteral("Perdu ! - Banque 20 €"));
 }
@@ -482,7 +495,7 @@ void MainWindowTest::closingStoresNothing()
     WindowRig rig;
     MainWindow& window = rig.open();
     window.show();
-    window.machine().setBankForTest(500); // beats the empty record
+    MachineProbe::setBank(window.machine(), 500); // beats the empty record
     window.machine().pullLever();
     QVERIFY(rig.child<QTimer>("stopTimer")->isActive());
 

@@ -54,7 +54,7 @@ void PaytableTest::patterns()
 
     for (double stake : {1.0, 10.0}) {
         const Evaluation result = evaluateReels(first, second, third, stake);
-        QCOMPARE(result.gain, static_cast<std::int16_t>(multiplier * stake));
+        QCOMPARE(result.gain, static_cast<int>(multiplier * stake));
         QCOMPARE(result.jackpot, multiplier == 100);
     }
 }
@@ -87,10 +87,10 @@ void PaytableTest::everyCombination()
 void PaytableTest::largestStake()
 {
     const Evaluation jackpot = evaluateReels(Bar, Bar, Bar, 50);
-    QCOMPARE(jackpot.gain, std::int16_t(5000));
+    QCOMPARE(jackpot.gain, 5000);
     QVERIFY(jackpot.jackpot);
-    // The gain keeps its 16 bits up to a stake of 327.
-    QCOMPARE(evaluateReels(Bar, Bar, Bar, 327).gain, std::int16_t(32700));
+    // A stake far above the highest still gets its whole gain.
+    QCOMPARE(evaluateReels(Bar, Bar, Bar, 327).gain, 32700);
 }
 
 QTEST_APPLESS_MAIN(PaytableTest)

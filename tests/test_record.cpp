@@ -2,6 +2,7 @@
 #include "services/QtSettingsStore.h"
 #include "support/MachineRig.h"
 #include "support/SettingsFileRows.h"
+#include "support/StoredScoreText.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,7 @@ void RecordTest::nothingStored()
     QtSettingsStore store;
     BestScoreRecord record;
     record.load(store);
-    QCOMPARE(record.bestScoreText, std::string());
+    QCOMPARE(storedScoreText(store), std::string());
     QCOMPARE(record.bestName, std::string());
     QCOMPARE(record.bestScore, 0.0);
     QVERIFY(!QFile::exists(settingsFilePath())); // reading creates nothing

@@ -168,7 +168,7 @@ void TestSoundServer::playIsHeardWhole()
     if (!openSoundDevice(player))
         return;
 
-    player.play(waveImage(framesIn(2000), -kLevel), PlayMode::Async);
+    playClip(player, waveImage(framesIn(2000), -kLevel), PlayMode::Async);
     std::this_thread::sleep_for(150ms);
     const auto called = SdlClipPlayer::Clock::now();
     const qint64 held = millisecondsToPlay(player, waveImage(framesIn(300), kLevel), PlayMode::Wait);
@@ -252,7 +252,7 @@ void TestSoundServer::idlePlayerDoesNotWake()
         return;
     waitUntilIdle();
     const QString afterOpening = wakeupsOver(3s);
-    player.play(waveImage(framesIn(100), kLevel), PlayMode::Wait);
+    playClip(player, waveImage(framesIn(100), kLevel), PlayMode::Wait);
     waitUntilIdle();
     const QString afterPlay = wakeupsOver(3s);
 
@@ -267,7 +267,7 @@ void TestSoundServer::serverGoneLeavesPlayerSilent()
     auto player = std::make_shared<SdlClipPlayer>();
     if (!openSoundDevice(*player))
         return;
-    player->play(waveImage(framesIn(2000), kLevel), PlayMode::Async);
+    playClip(*player, waveImage(framesIn(2000), kLevel), PlayMode::Async);
     std::this_thread::sleep_for(200ms);
     server_->kill();
 

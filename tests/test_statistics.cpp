@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
-constexpr int kHighestStake = 50;
 constexpr qint64 kStartingBank = 100;
 // The window's animation timer ticks every 100 ms, and a reel stops every 1500 ms.
 constexpr int kTicksPerStop = 15;
@@ -72,8 +71,8 @@ void StatisticsTest::bankKeepsItsAccounts()
     std::mt19937 player(kSeed); // the player's whims, apart from the machine's draws
     std::uniform_int_distribution<int> wish(1, kHighestStake);
 
-    machine.setBankForTest(double(kStartingBank));
-    machine.setStakeForTest(1);
+    MachineProbe::setBank(machine, double(kStartingBank));
+    MachineProbe::setStake(machine, 1);
     qint64 expected = kStartingBank;
     int newGames = 0, bankrupt = 0, cappedStakes = 0, jackpots = 0;
     for (int spin = 0; spin < kSpins; ++spin) {
@@ -81,7 +80,7 @@ void StatisticsTest::bankKeepsItsAccounts()
             // A new game: the bank and the scroll bar start over.
             ++newGames;
             bankrupt += expected == 0;
-            machine.setBankForTest(double(kStartingBank));
+            MachineProbe::setBank(machine, double(kStartingBank));
             expected = kStartingBank;
             rig.cabinet.stakeBarMinimum = 1;
             rig.cabinet.setStakeMaximum(kHighestStake);
@@ -98,8 +97,8 @@ void StatisticsTest::bankKeepsItsAccounts()
         jackpots += rig.cabinet.shownCaption.rfind("Jackpot", 0) == 0;
         expected += gain - stake;
 
-        QCOMPARE(qint64(machine.bank()), expected);
-        QCOMPARE(machine.bank(), std::trunc(machine.bank()));
+        QCOMPARE(qint64(MachineProbe::bank(machine)), expected);
+        QCOMPARE(MachineProbe::bank(machine), std::trunc(MachineProbe::bank(machine)));
         QCOMPARE(QString::fromStdString(rig.cabinet.bankLabel), QStringLiteral(" %1 €").arg(expected));
         const QString caption = QString::fromStdString(rig.cabinet.shownCaption);
         QVERIFY2(caption.endsWith(QStringLiteral(" - Banque %1 €").arg(expected)), qPrintable(caption));

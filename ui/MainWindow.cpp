@@ -5,6 +5,7 @@
 #include "NameDialog.h"
 #include "Version.h"
 #include "WinningsWindow.h"
+#include "game/Paytable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,11 +22,6 @@ using namespace design::colour;
 
 namespace {
 
-const char* const kSymbolFiles[kSymbolCount] = {
-    ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
-    ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
-};
-
 // Every change of a description is an event for the screen reader: only real changes are made.
 void setDescriptionIfChanged(QWidget* widget, const QString& description)
 {
@@ -36,7 +32,7 @@ void setDescriptionIfChanged(QWidget* widget, const QString& description)
 } // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), player_(services.clips),
+    : QWidget(parent), services_(services), symbolPictures_(loadSymbolPictures()), player_(services.clips),
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
     design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
@@ -68,18 +64,6 @@ void MainWindow::buildControls()
                                bestScoreLook);
     holderLabel_ = addLabel(this, "holderLabel", twipsRect(120, 3600, 3855, 375), QStringLiteral("Nom"),
                             bestScoreLook);
-
-    // The pictures of the seven symbols. They are never shown themselves: reels and the winnings
-    // window take over their pictures.
-    for (int s = 0; s < kSymbolCount; ++s) {
-        auto* image = new QLabel(this);
-        image->setObjectName(QStringLiteral("symbolPicture(%1)").arg(s));
-        image->setGeometry(twipsRect(360 * s, 3120, s == Bell ? 320 : 300, s == Bell ? 320 : 300));
-        image->setScaledContents(true);
-        image->setPixmap(design::loadPicture(QLatin1String(kSymbolFiles[s])));
-        image->hide();
-        symbolPictures_[s] = image;
-    }
 
     infoButton_ = design::addPictureButton(this, "infoButton", twipsRect(4080, 3120, 1455, 975),
                                            design::loadPicture(QStringLiteral(":/pictures/cherries.png")),
@@ -115,7 +99,7 @@ void MainWindow::buildControls()
     stakeBar_ = new QScrollBar(Qt::Vertical, reelFrame_);
     stakeBar_->setObjectName(QStringLiteral("stakeBar"));
     stakeBar_->setGeometry(twipsRect(1800, 2280, 495, 495));
-    stakeBar_->setRange(1, 50);
+    stakeBar_->setRange(1, kHighestStake);
     stakeBar_->setValue(1);
     stakeBar_->setSingleStep(1);
     stakeBar_->setPageStep(1);
@@ -167,19 +151,6 @@ void MainWindow::wireHandlers()
     connect(stakeBar_, &QScrollBar::sliderMoved, this, [this] { machine_.stakeChanged(); });
     connect(quitButton_, &QPushButton::clicked, this, [this] { machine_.leave(); });
     connect(infoButton_, &QPushButton::clicked, this, [this] { machine_.showWinnings(); });
-}
-
-QPixmap MainWindow::symbolPicture(Symbol symbol) const
-{
-    return symbolPictures_.at(symbol)->pixmap();
-}
-
-SymbolPictures MainWindow::allSymbolPictures() const
-{
-    SymbolPictures pictures;
-    for (int s = 0; s < kSymbolCount; ++s)
-        pictures[s] = symbolPicture(static_cast<Symbol>(s));
-    return pictures;
 }
 
 bool MainWindow::event(QEvent* event)
@@ -241,17 +212,11 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
         lever_->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::showReel(int reel, Symbol symbol)
+void MainWindow::showReel(int reel, Symbol symbol, bool turning)
 {
-    reels_.at(reel)->setPixmap(symbolPicture(symbol));
+    reels_.at(reel)->setPixmap(symbolPictures_.at(symbol));
     // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
-    setDescriptionIfChanged(reels_.at(reel),
-                             machine_.reelsSpinning().at(reel) ? QString() : symbolName(symbol));
-}
-
-std::string MainWindow::frameCaption() const
-{
-    return reelFrame_->caption().toStdString();
+    setDescriptionIfChanged(reels_.at(reel), turning ? QString() : symbolName(symbol));
 }
 
 void MainWindow::setFrameCaption(const std::string& caption)
@@ -299,11 +264,6 @@ int MainWindow::stakeValue() const
     return stakeBar_->value();
 }
 
-int MainWindow::stakeMaximum() const
-{
-    return stakeBar_->maximum();
-}
-
 void MainWindow::setStakeMaximum(int maximum)
 {
     stakeBar_->setMaximum(maximum);
@@ -332,7 +292,7 @@ void MainWindow::showWinningsWindow()
         winningsWindow_->activateWindow();
         return;
     }
-    winningsWindow_ = new WinningsWindow(services_.record, allSymbolPictures(), services_.links);
+    winningsWindow_ = new WinningsWindow(services_.record, symbolPictures_, services_.links);
     design::centreOver(winningsWindow_, this);
     winningsWindow_->show();
 }

@@ -29,12 +29,10 @@ public:
 
     SlotMachine& machine() { return machine_; }
     // The seven symbol pictures, which the reels and the winnings window show.
-    QPixmap symbolPicture(Symbol symbol) const;
-    SymbolPictures allSymbolPictures() const;
+    const SymbolPictures& symbolPictures() const { return symbolPictures_; }
 
     void setSpinControlsEnabled(bool enabled) override;
-    void showReel(int reel, Symbol symbol) override;
-    std::string frameCaption() const override;
+    void showReel(int reel, Symbol symbol, bool turning) override;
     void setFrameCaption(const std::string& caption) override;
     void setBankLabel(const std::string& text) override;
     void setStakeLabel(const std::string& text) override;
@@ -42,7 +40,6 @@ public:
     void startTimers() override;
     void stopTimers() override;
     int stakeValue() const override;
-    int stakeMaximum() const override;
     void setStakeMaximum(int maximum) override;
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::string askBestName(double bestScore) override;
@@ -63,6 +60,7 @@ private:
     void updateLeverDescription();
 
     Services& services_;
+    const SymbolPictures symbolPictures_;
     ScreenFirstClipPlayer player_;
     SlotMachine machine_;
 
@@ -76,7 +74,6 @@ private:
     QLabel* bankLabel_ = nullptr;
     QLabel* bestScoreLabel_ = nullptr;
     QLabel* holderLabel_ = nullptr;
-    std::array<QLabel*, 7> symbolPictures_{};
     QTimer* spinTimer_ = nullptr;
     QTimer* stopTimer_ = nullptr;
 

@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
-void ScreenFirstClipPlayer::play(const Clip& clip, PlayMode mode)
+void ScreenFirstClipPlayer::loadClips(const ClipReader& read)
+{
+    speaker_.loadClips(read);
+}
+
+void ScreenFirstClipPlayer::play(Sound sound, PlayMode mode)
 {
     if (mode == PlayMode::Wait) {
         // repaint() paints and flushes at once, without handling any other event.
@@ -12,5 +17,5 @@ void ScreenFirstClipPlayer::play(const Clip& clip, PlayMode mode)
                 window->repaint();
         }
     }
-    speaker_.play(clip, mode);
+    speaker_.play(sound, mode);
 }

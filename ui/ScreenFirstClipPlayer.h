@@ -9,7 +9,8 @@ class ScreenFirstClipPlayer : public ClipPlayer
 public:
     explicit ScreenFirstClipPlayer(ClipPlayer& speaker) : speaker_(speaker) {}
 
-    void play(const Clip& clip, PlayMode mode) override;
+    void loadClips(const ClipReader& read) override;
+    void play(Sound sound, PlayMode mode) override;
 
 private:
     ClipPlayer& speaker_;

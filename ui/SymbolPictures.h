@@ -10,6 +10,9 @@
 // The seven reel pictures, indexed by symbol.
 using SymbolPictures = std::array<QPixmap, kSymbolCount>;
 
+// The pictures of the program's own, sharp on a screen with more than one device pixel to a pixel.
+SymbolPictures loadSymbolPictures();
+
 // A symbol as a screen reader says it, for the pictures that show it.
 inline QString symbolName(Symbol symbol)
 {

@@ -5,6 +5,7 @@
 #include "FocusableLabel.h"
 #include "LinkButton.h"
 #include "Version.h"
+#include "game/Paytable.h"
 #include "services/AuthorLinks.h"
 #include "services/BestScoreRecord.h"
 #include "services/LinkOpener.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 using design::Border;
 using design::toQString;
 using design::twipsRect;
@@ -21,28 +24,26 @@ using namespace design::colour;
 
 namespace {
 
+// Where each line of the game's paytable shows, in its order: one row a line, 480 twips apart.
 struct PaytableRow
 {
     const char* cellName; // "twoCherries" names cells "twoCherries(0)", "twoCherries(1)", ...
-    int cells;
-    Symbol symbol;
     const char* labelName;
     int labelWidth;
-    const char* amount;
 };
 
-// The paytable for a stake of 1 €, one row a line, 480 twips apart.
 constexpr PaytableRow kRows[] = {
-    {"oneCherry", 1, Cherry, "oneCherryGain", 615, "2 Euros"},
-    {"twoCherries", 2, Cherry, "twoCherriesGain", 735, "4 Euros"},
-    {"threeCherries", 3, Cherry, "threeCherriesGain", 735, "6 Euros"},
-    {"threeLemons", 3, Lemon, "threeLemonsGain", 735, "8 Euros"},
-    {"threeOranges", 3, Orange, "threeOrangesGain", 855, "10 Euros"},
-    {"threePlums", 3, Plum, "threePlumsGain", 735, "20 Euros"},
-    {"threeBells", 3, Bell, "threeBellsGain", 855, "30 Euros"},
-    {"threeStars", 3, Star, "threeStarsGain", 735, "50 Euros"},
-    {"threeBars", 3, Bar, "threeBarsGain", 975, "100 Euros"},
+    {"oneCherry", "oneCherryGain", 615},
+    {"twoCherries", "twoCherriesGain", 735},
+    {"threeCherries", "threeCherriesGain", 735},
+    {"threeLemons", "threeLemonsGain", 735},
+    {"threeOranges", "threeOrangesGain", 855},
+    {"threePlums", "threePlumsGain", 735},
+    {"threeBells", "threeBellsGain", 855},
+    {"threeStars", "threeStarsGain", 735},
+    {"threeBars", "threeBarsGain", 975},
 };
+static_assert(std::size(kRows) == std::size(kPaytable), "a row for each line of the paytable");
 
 QLabel* addPictureCell(QWidget* parent, const QString& name, const QRect& geometry)
 {
@@ -134,27 +135,29 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
 {
     std::vector<QWidget*> readingOrder;
     const design::LabelLook amountLook{font(), kBlack, Qt::AlignLeft};
-    int row = 0;
-    for (const PaytableRow& line : kRows) {
-        const int top = 360 + 480 * row++;
+    for (std::size_t row = 0; row < std::size(kPaytable); ++row) {
+        const PaytableLine& line = kPaytable[row];
+        const PaytableRow& place = kRows[row];
+        const int top = 360 + 480 * static_cast<int>(row);
         QStringList said;
-        for (int i = 0; i < line.cells; ++i) {
-            const QString name = line.cells == 1 ? QLatin1String(line.cellName)
-                                                 : QStringLiteral("%1(%2)").arg(QLatin1String(line.cellName)).arg(i);
+        for (int i = 0; i < line.count; ++i) {
+            const QString name = line.count == 1 ? QLatin1String(place.cellName)
+                                                 : QStringLiteral("%1(%2)").arg(QLatin1String(place.cellName)).arg(i);
             symbolCells_.emplace_back(addPictureCell(frame, name, twipsRect(120 + 480 * i, top, 375, 375)),
                                       line.symbol);
             said << symbolName(line.symbol);
         }
-        // The line is read whole where it is reached: its pictures, then its gain.
-        QLabel* amount = addReadingStop(frame, line.labelName, twipsRect(2040, top + 120, line.labelWidth, 255),
-                                        QLatin1String(line.amount), amountLook);
+        // For a stake of 1 €, what the line pays is its multiplier. The line is read whole where it
+        // is reached: its pictures, then its gain.
+        QLabel* amount = addReadingStop(frame, place.labelName, twipsRect(2040, top + 120, place.labelWidth, 255),
+                                        QStringLiteral("%1 Euros").arg(line.multiplier), amountLook);
         amount->setAccessibleName(said.join(QLatin1Char(' ')) + QLatin1Char(' ') + amount->text());
         readingOrder.push_back(amount);
     }
 
     const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
     QLabel* stakeNote = addReadingStop(frame, "highestStakeNote", twipsRect(2880, 720, 855, 855),
-                                       QStringLiteral("La mise maxi est de 50 Euros"), noteLook);
+                                       QStringLiteral("La mise maxi est de %1 Euros").arg(kHighestStake), noteLook);
     stakeNote->setWordWrap(true);
     symbolCells_.emplace_back(addPictureCell(frame, QStringLiteral("wildBar"), twipsRect(3120, 1920, 375, 375)),
                               Bar);

@@ -109,7 +109,7 @@ void PicturesTest::handPointerIsSharpWithItsHotSpotOnTheFingertip()
 {
     WindowRig rig;
     rig.open();
-    WinningsWindow form(rig.record, rig.window->allSymbolPictures(), rig.links);
+    WinningsWindow form(rig.record, rig.window->symbolPictures(), rig.links);
     const QCursor hand = form.findChild<QWidget*>(QStringLiteral("donationPicture"))->cursor();
 
     QCOMPARE(hand.shape(), Qt::BitmapCursor);

@@ -1,4 +1,5 @@
 #include "services/ClockRandomSource.h"
+#include "support/MachineProbe.h"
 #include "support/WindowRig.h"
 #include "ui/WinningsWindow.h"
 
@@ -45,8 +46,8 @@ void LongSessionTest::spinsWithInformationWindow()
     };
 
     for (int spin = 0; spin < kSpins; ++spin) {
-        if (!(machine.bank() > 0))
-            machine.setBankForTest(100); // no bankruptcy: its message box would wait for a click
+        if (!(MachineProbe::bank(machine) > 0))
+            MachineProbe::setBank(machine, 100); // no bankruptcy: its message box would wait for a click
         machine.pullLever();
         for (int spinning = 3; spinning > 0; --spinning) {
             draw(spinning);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActLog.h"
+#include "MachineProbe.h"
 #include "MemorySettingsStore.h"
 #include "RecordingCabinet.h"
 #include "RecordingClipPlayer.h"
@@ -46,8 +47,8 @@ struct BasicMachineRig
 
     void setBankAndStake(double bank, int stake)
     {
-        machine.setBankForTest(bank);
-        machine.setStakeForTest(stake);
+        MachineProbe::setBank(machine, bank);
+        MachineProbe::setStake(machine, stake);
         cabinet.stakeBarValue = stake;
     }
 

@@ -20,12 +20,12 @@ public:
         controlsEnabled = enabled;
         log_.push_back(enabled ? "controls on" : "controls off");
     }
-    void showReel(int reel, Symbol symbol) override
+    void showReel(int reel, Symbol symbol, bool turning) override
     {
         reels.at(reel) = symbol;
+        reelsTurning.at(reel) = turning;
         log_.push_back("reel " + std::to_string(reel) + " " + std::to_string(symbol));
     }
-    std::string frameCaption() const override { return shownCaption; }
     void setFrameCaption(const std::string& caption) override
     {
         shownCaption = caption;
@@ -58,7 +58,6 @@ public:
         log_.push_back("timers off");
     }
     int stakeValue() const override { return stakeBarValue; }
-    int stakeMaximum() const override { return stakeBarMaximum; }
     void setStakeMaximum(int maximum) override
     {
         log_.push_back("maximum " + std::to_string(maximum));
@@ -92,6 +91,7 @@ public:
     SlotMachine* machine = nullptr; // receives the scroll bar's change reports
     bool controlsEnabled = true;
     std::array<int, 3> reels{-1, -1, -1};
+    std::array<bool, 3> reelsTurning{};
     std::string shownCaption = "Banque 100 €";
     std::string bankLabel, stakeLabel = "1", scoreLine, nameLine;
     bool timersOn = false;

@@ -43,11 +43,19 @@ inline std::string waveImage(std::uint32_t frames, std::int16_t level = 1000, st
     return image;
 }
 
+// Plays a clip made up for the test: the player loads it as the clip of every sound, which stops
+// what plays, as a play does, and plays one of them.
+inline void playClip(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
+{
+    player.loadClips([&clip](const std::string&) { return clip; });
+    player.play(Sound::Coin, mode);
+}
+
 inline qint64 millisecondsToPlay(SdlClipPlayer& player, const Clip& clip, PlayMode mode)
 {
     QElapsedTimer timer;
     timer.start();
-    player.play(clip, mode);
+    playClip(player, clip, mode);
     return timer.elapsed();
 }
 
