@@ -9,6 +9,7 @@ class SettingsStore;
 class BestScoreRecord
 {
 public:
+    // File format: do not rename. The players' settings files hold the record under these names.
     static constexpr const char* kSection = "Settings";
     static constexpr const char* kScoreKey = "HautScore";
     static constexpr const char* kNameKey = "NomScore";

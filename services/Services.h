@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Clip.h"
-
-#include <functional>
-#include <string>
+#include "ClipPlayer.h"
 
 class BestScoreRecord;
-class ClipPlayer;
 class LinkOpener;
 class RandomSource;
 class SettingsStore;
@@ -19,5 +15,6 @@ struct Services
     SettingsStore& store;
     BestScoreRecord& record;
     LinkOpener& links;
-    std::function<Clip(const std::string& file)> loadWave;
+    // Reads a clip file for the player to keep.
+    ClipReader loadWave;
 };

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A frame with its caption set into the top of its etched border. The caption is plain text and
-// is read back as set: the machine builds its result line on what the frame shows.
+// reads back as set: the lever's description for a screen reader repeats it.
 class CaptionFrame : public QWidget
 {
     Q_OBJECT

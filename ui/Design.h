@@ -15,7 +15,9 @@ class QPixmap;
 class QPushButton;
 class QWidget;
 
-// The windows are laid out in twips, as they were designed: 15 twips make a pixel at 96 dpi.
+// Positions and sizes are written in twips, the unit the windows were laid out in, so that each
+// number reads as in that layout. A twip is a twentieth of a printer's point, 1/1440 inch: 15 twips
+// make a pixel at 96 dpi.
 namespace design {
 
 constexpr int fromTwips(int twips)

@@ -36,7 +36,8 @@ LinkButton::LinkButton(QWidget* parent, const char* name, const QRect& geometry,
 
 void LinkButton::paintEvent(QPaintEvent*)
 {
-    // Drawn as a plain label draws its text or picture: the link looks as it always did.
+    // Drawn as a plain label draws its text or picture, so that a link looks like the other lines
+    // of the about box: only the hand pointer over it and the focus frame set it apart.
     QPainter painter(this);
     if (picture_.isNull())
         style()->drawItemText(&painter, rect(), int(alignment_), palette(), isEnabled(), text(),
