@@ -102,12 +102,12 @@ public:
 };
 
 enum class WaitOn { Coin, ResultClip, QuitClip };
-enum class PlayerInput { Space, SpaceReleasedAfterTheWait, Enter, LeverClick, InfoButtonClick };
+enum class PlayerInput { Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick };
 
-void postKey(QWidget& window, QEvent::Type type, Qt::Key key)
+void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text, repeat));
 }
 
 void postClick(QWidget& window, QWidget& target)
@@ -583,6 +583,7 @@ void MainWindowTest::inputDuringAWaitIsDropped_data()
         {PlayerInput::Space, "Space"},
         {PlayerInput::SpaceReleasedAfterTheWait, "Space released after the wait"},
         {PlayerInput::Enter, "Enter"},
+        {PlayerInput::EnterHeldThroughTheWait, "Enter held through the wait"},
         {PlayerInput::LeverClick, "click on the lever"},
         {PlayerInput::InfoButtonClick, "click on the information button"}};
     for (const auto& [wait, waitName] : waits) {
@@ -615,6 +616,9 @@ void MainWindowTest::inputDuringAWaitIsDropped()
             break;
         case PlayerInput::SpaceReleasedAfterTheWait:
             postKey(window, QEvent::KeyPress, Qt::Key_Space);
+            break;
+        case PlayerInput::EnterHeldThroughTheWait:
+            postKey(window, QEvent::KeyPress, Qt::Key_Return);
             break;
         case PlayerInput::Enter:
             postKey(window, QEvent::KeyPress, Qt::Key_Return);
@@ -649,14 +653,21 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         expected = {"play tada.wav wait"};
     } else {
         machine.pullLever();
+        // While the reels turn the program is back in its event loop.
+        QCoreApplication::processEvents();
         for (Symbol stop : {Plum, Bell, Star}) {
             rig.random.queueSymbols({stop});
             machine.stopNextReel();
         }
         expected = {"play coin.wav wait", "play uhoh.wav wait"};
     }
+    // A key still down once the wait is over: released, or repeating first.
     if (input == PlayerInput::SpaceReleasedAfterTheWait)
         postKey(window, QEvent::KeyRelease, Qt::Key_Space);
+    if (input == PlayerInput::EnterHeldThroughTheWait) {
+        postKey(window, QEvent::KeyPress, Qt::Key_Return, true);
+        postKey(window, QEvent::KeyRelease, Qt::Key_Return);
+    }
     // Back in the event loop: whatever was held would be handed over now.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
