@@ -292,7 +292,6 @@ def play(program, display, work):
         for process in reversed(processes):
             end(process)
         listener.close()
-        shutil.copy(os.path.join(work, "orca.debug"), "/tmp/wt16-orca.debug")  # EXPERIMENT
         print("Orca said:")
         with listener.lock:
             for line in listener.heard:
