@@ -11,7 +11,7 @@ The keys are sent with xdotool, as a player would press them:
   Space          one whole spin, and Space again while its result clip plays: nothing said from the
                  pull to the result, the result line said once, with the three symbols first, as the
                  focus comes back to the lever, and no second spin (the bank stays)
-  Tab, Tab, Down the stake bar, and the new stake
+  Tab, Tab, Down the stake bar with the highest stake allowed, and the new stake
   Shift+Tab, Space  the winnings window; Tab reads each paytable line, the notes, the record, the
                  about text and the links in reading order; Enter opens the site link once (a
                  stand-in xdg-open records the address); "OK" closes the window
@@ -24,7 +24,8 @@ Every wait is bounded; everything started here is ended here. A machine where Or
 cannot run fails the check with the reason, never passes it.
 
 Usage: orca_check.py PROGRAM
-Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core (Debian's /usr/bin/python3).
+Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core, util-linux (Debian's
+/usr/bin/python3).
 Prints what Orca said, one line each, so that a run shows the whole game as heard.
 """
 
@@ -225,11 +226,13 @@ def play(program, display, work):
         spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
         if len(spoken_results) != 1:
             raise Failure(f"the result line said {len(spoken_results)} times: {spoken_results}")
-        # The stake bar, and a new stake.
+
+        # The stake bar with the highest stake the bank allows, and a new stake.
         press(display, "Tab")
         listener.expect(r"Gains - Meilleur Score - A propos push button\.")
         press(display, "Tab")
         listener.expect(r"Mise scroll bar 1\.")
+        listener.expect(r"La mise maxi est de 50 Euros\.")
         press(display, "Down")
         listener.expect(r"2")
 
