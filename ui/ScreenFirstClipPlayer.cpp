@@ -10,12 +10,15 @@ void ScreenFirstClipPlayer::loadClips(const ClipReader& read)
 
 void ScreenFirstClipPlayer::play(Sound sound, PlayMode mode)
 {
-    if (mode == PlayMode::Wait) {
-        // repaint() paints and flushes at once, without handling any other event.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible())
-                window->repaint();
-        }
+    if (mode == PlayMode::Async) {
+        speaker_.play(sound, mode);
+        return;
+    }
+    // repaint() paints and flushes at once, without handling any other event.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->repaint();
     }
     speaker_.play(sound, mode);
+    staleInput_.dropWaitingInput();
 }
