@@ -11,6 +11,7 @@
 #include "ui/Design.h"
 #include "ui/MainWindow.h"
 
+#include "InstallLayout.h"
 #include "Version.h"
 
 #include <QIcon>
@@ -32,9 +33,9 @@ int main(int argc, char** argv)
     ClockRandomSource random;
     SdlClipPlayer speaker;
     DesktopLinkOpener links;
-    const auto programFolder = findProgramFolder();
+    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     Services services{speaker, random, store, record, links,
-                      [&programFolder](const std::string& file) { return loadWave(programFolder, file); }};
+                      [&clipFolder](const std::string& file) { return loadWave(clipFolder, file); }};
 
     MainWindow window(services);
     design::centreOver(&window, nullptr);
