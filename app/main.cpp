@@ -1,4 +1,5 @@
 #include "AfterFirstFrame.h"
+#include "CommandLine.h"
 #include "Startup.h"
 #include "services/BestScoreRecord.h"
 #include "services/ClockRandomSource.h"
@@ -18,9 +19,14 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto status = answerOwnOptions(argc, argv))
+        return *status;
     const auto application = openDisplay(argc, argv);
     if (!application)
         return 1;
+    // A mistyped option would otherwise be ignored without a word; 2 is what GNU programs end with.
+    if (!onlyToolkitOptionsLeft(argc, argv))
+        return 2;
     // The desktop entry and the installed icon share this name; the compiled-in picture stands
     // in when the game runs from its build folder.
     const QString applicationId = QString::fromLatin1(orvane::kApplicationId);
