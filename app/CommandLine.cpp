@@ -27,8 +27,8 @@ void printHelp()
                "      --help     afficher cette aide et quitter\n"
                "      --version  afficher la version et quitter\n"
                "\n"
-               "Les options de Qt pour l'affichage sont acceptées aussi, par exemple\n"
-               "-platform, -display ou -style : voir orvane(6).\n"
+               "Les options de Qt pour l'affichage sont acceptées aussi, comme -platform,\n"
+               "-display ou -style : voir orvane(6).\n"
                "\n"
                "Page d'accueil : <https://orvane.example>\n",
                stdout);
