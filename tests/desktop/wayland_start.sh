@@ -12,25 +12,7 @@ title="Orvane v1.1.0"
 
 command -v weston >/dev/null || { echo "FAIL: weston is missing (tools/packages.sh lists it)"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to $1 tenths of a second for the command that follows to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/script_kit.sh"
 
 # The compositor's socket and the game's runtime files in a folder of the test's own.
 export XDG_RUNTIME_DIR=$work/runtime
