@@ -3,7 +3,6 @@
 #include "Version.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace {
