@@ -76,7 +76,8 @@ build() {
     git clone --quiet "$root" "$folder/$sources"
     (cd "$folder/$sources" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
         dpkg-buildpackage -us -uc -b -J"$(nproc)") >"$folder/build.log" 2>&1 ||
-        { tail -n 40 "$folder/build.log" >&2; fail "dpkg-buildpackage failed in $folder (end of its log above)"; }
+        { grep -A 4 '^FAIL!' "$folder/build.log" >&2; tail -n 40 "$folder/build.log" >&2
+          fail "dpkg-buildpackage failed in $folder (failed checks and the end of its log above)"; }
     [ -f "$folder/$deb" ] || fail "dpkg-buildpackage made no $deb"
     echo "built in $((SECONDS - start)) s"
 }
