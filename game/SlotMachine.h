@@ -15,7 +15,7 @@ class SettingsStore;
 class SlotMachine
 {
 public:
-    // readClip reads one of the WAV files of the program folder, for the player to keep.
+    // readClip reads one of the clip files, for the player to keep.
     SlotMachine(Cabinet& cabinet, ClipPlayer& player, RandomSource& random, SettingsStore& store,
                 BestScoreRecord& record, ClipReader readClip);
 
