@@ -577,10 +577,12 @@ void InformationWindowsTest::quittingClosesTheWinningsWindow()
     QCOMPARE(openWinningsWindows().size(), 1);
 
     // The quit's message box is closed as soon as it shows.
-    QTimer::singleShot(0, [] {
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
+    closer.start(10);
     machine.leave();
     QVERIFY(openWinningsWindows().isEmpty());
     QVERIFY(!rig.window->isVisible());

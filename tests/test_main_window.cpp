@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleFactory>
@@ -33,6 +34,12 @@ private slots:
     void screenIsUpToDateWhileAClipHoldsTheThread();
     void closingStoresNothing();
     void soundOpensOnceAfterTheFirstFrame();
+    void inputDuringAWaitIsDropped_data();
+    void inputDuringAWaitIsDropped();
+    void eachTabStopShowsTheKeyboardFocus_data();
+    void eachTabStopShowsTheKeyboardFocus();
+    void stakeBarSaysTheHighestStakeTheBankAllows_data();
+    void stakeBarSaysTheHighestStakeTheBankAllows();
 };
 
 namespace {
@@ -75,6 +82,51 @@ private:
     QString paintedCaption_;
     bool paintedLeverEnabled_ = true;
 };
+
+// Logs each play, and during one waiting play of the given clip queues what the player does
+// meanwhile, as the display server holds keys and clicks while the program's thread waits.
+class PlayerActsDuringAWait : public RecordingClipPlayer
+{
+public:
+    using RecordingClipPlayer::RecordingClipPlayer;
+
+    void play(const Clip& clip, PlayMode mode) override
+    {
+        RecordingClipPlayer::play(clip, mode);
+        if (mode == PlayMode::Wait && clip == during && act)
+            std::exchange(act, nullptr)();
+    }
+
+    std::string during;
+    std::function<void()> act;
+};
+
+enum class WaitOn { Coin, ResultClip, QuitClip };
+enum class PlayerInput { Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick };
+
+void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text, repeat));
+}
+
+void postClick(QWidget& window, QWidget& target)
+{
+    const QPoint centre = target.rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            window.windowHandle(),
+            new QMouseEvent(type, target.mapTo(&window, centre), target.mapToGlobal(centre), Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+// The pixels of a window's area around a control, as the player sees them.
+QImage lookAround(QWidget& window, QWidget& control)
+{
+    const QRect around(control.mapTo(&window, QPoint(-4, -4)), control.size() + QSize(8, 8));
+    return window.grab(around).toImage();
+}
 
 // What the accessibility layer hands on to a screen reader: each change of a name or a
 // description, by the object name of the control.
@@ -218,12 +270,22 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
     QWidget* lever = rig.child("lever");
     QTRY_COMPARE(QApplication::focusWidget(), lever);
 
-    for (int spin = 0; spin < 2; ++spin) {
+    // At each pull the focus moves once, to where a screen reader says nothing (not along the
+    // tab order as each control is disabled); the settlement gives it back to the lever. Pulled
+    // from the lever and from the stake bar, by Space and Enter.
+    QList<QWidget*> focused;
+    QObject watch;
+    connect(qApp, &QApplication::focusChanged, &watch, [&focused](QWidget*, QWidget* now) { focused << now; });
+    QWidget* stake = rig.child("stakeBar");
+    const std::pair<QWidget*, Qt::Key> pulls[] = {{lever, Qt::Key_Space}, {stake, Qt::Key_Return}};
+    for (const auto& [from, key] : pulls) {
+        from->setFocus(Qt::TabFocusReason);
         rig.log.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        focused.clear();
+        QTest::keyClick(from, key);
         QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
-        // The disabled lever gave the focus away; the settlement gives it back.
-        QCOMPARE(QApplication::focusWidget(), rig.child("reel(0)"));
+        QCOMPARE(focused, QList<QWidget*>({rig.child("spinFocus")}));
+        QCOMPARE(rig.child("spinFocus")->accessibleName(), QString());
         for (Symbol stop : {Plum, Bell, Star}) {
             rig.random.queueSymbols({stop});
             window.machine().stopNextReel();
@@ -276,8 +338,9 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
         machine.stopNextReel();
         accessibleChanges.clear();
     }
+    // The lever's line names the three symbols first, as the reels show them with the result.
     QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Perdu ! - Banque 97 € - Mise € 3"));
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Prune, Citron, Étoile. Perdu ! - Banque 97 € - Mise € 3"));
 }
 
 
@@ -508,6 +571,190 @@ void MainWindowTest::soundOpensOnceAfterTheFirstFrame()
     window.repaint();
     QCoreApplication::processEvents();
     QCOMPARE(opened, 1);
+}
+
+void MainWindowTest::inputDuringAWaitIsDropped_data()
+{
+    QTest::addColumn<WaitOn>("wait");
+    QTest::addColumn<PlayerInput>("input");
+    const std::pair<WaitOn, const char*> waits[] = {
+        {WaitOn::Coin, "coin of the pull"}, {WaitOn::ResultClip, "result clip"}, {WaitOn::QuitClip, "quit clip"}};
+    const std::pair<PlayerInput, const char*> inputs[] = {
+        {PlayerInput::Space, "Space"},
+        {PlayerInput::SpaceReleasedAfterTheWait, "Space released after the wait"},
+        {PlayerInput::Enter, "Enter"},
+        {PlayerInput::EnterHeldThroughTheWait, "Enter held through the wait"},
+        {PlayerInput::LeverClick, "click on the lever"},
+        {PlayerInput::InfoButtonClick, "click on the information button"}};
+    for (const auto& [wait, waitName] : waits) {
+        for (const auto& [input, inputName] : inputs)
+            QTest::addRow("%s during the %s", inputName, waitName) << wait << input;
+    }
+}
+
+void MainWindowTest::inputDuringAWaitIsDropped()
+{
+    QFETCH(WaitOn, wait);
+    QFETCH(PlayerInput, input);
+    WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "1000"; // a quit with no new record
+    PlayerActsDuringAWait player(rig.log);
+    Services services{player, rig.random, rig.store, rig.record, rig.links,
+                      [](const std::string& file) { return file; }};
+    rig.random.queueSymbols({Lemon, Lemon, Lemon});
+    MainWindow window(services);
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(window.findChild<QWidget*>("lever")->hasFocus());
+    rig.log.clear();
+
+    player.during = wait == WaitOn::Coin ? "coin.wav" : wait == WaitOn::ResultClip ? "uhoh.wav" : "tada.wav";
+    player.act = [&] {
+        switch (input) {
+        case PlayerInput::Space:
+            postKey(window, QEvent::KeyPress, Qt::Key_Space);
+            postKey(window, QEvent::KeyRelease, Qt::Key_Space);
+            break;
+        case PlayerInput::SpaceReleasedAfterTheWait:
+            postKey(window, QEvent::KeyPress, Qt::Key_Space);
+            break;
+        case PlayerInput::EnterHeldThroughTheWait:
+            postKey(window, QEvent::KeyPress, Qt::Key_Return);
+            break;
+        case PlayerInput::Enter:
+            postKey(window, QEvent::KeyPress, Qt::Key_Return);
+            postKey(window, QEvent::KeyRelease, Qt::Key_Return);
+            break;
+        case PlayerInput::LeverClick:
+            postClick(window, *window.findChild<QWidget*>("lever"));
+            break;
+        case PlayerInput::InfoButtonClick:
+            postClick(window, *window.findChild<QWidget*>("infoButton"));
+            break;
+        }
+    };
+    // The quit's message box waits for the player, whom the test plays: it notes the box and
+    // closes it.
+    bool messageWaited = false;
+    QTimer messageReader;
+    connect(&messageReader, &QTimer::timeout, [&messageWaited] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageWaited = true;
+            box->close();
+        }
+    });
+    messageReader.start(10);
+
+    SlotMachine& machine = window.machine();
+    QStringList expected;
+    if (wait == WaitOn::QuitClip) {
+        // The quit runs in the program's event loop, which its end leaves.
+        QTimer::singleShot(0, &window, [&machine] { machine.leave(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        expected = {"play tada.wav wait"};
+    } else {
+        machine.pullLever();
+        // While the reels turn the program is back in its event loop.
+        QCoreApplication::processEvents();
+        for (Symbol stop : {Plum, Bell, Star}) {
+            rig.random.queueSymbols({stop});
+            machine.stopNextReel();
+        }
+        expected = {"play coin.wav wait", "play uhoh.wav wait"};
+    }
+    // A key still down once the wait is over: released, or repeating first.
+    if (input == PlayerInput::SpaceReleasedAfterTheWait)
+        postKey(window, QEvent::KeyRelease, Qt::Key_Space);
+    if (input == PlayerInput::EnterHeldThroughTheWait) {
+        postKey(window, QEvent::KeyPress, Qt::Key_Return, true);
+        postKey(window, QEvent::KeyRelease, Qt::Key_Return);
+    }
+    // Back in the event loop: whatever was held would be handed over now.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QStringList plays;
+    for (const std::string& act : rig.log)
+        plays << QString::fromStdString(act);
+    QCOMPARE(plays, expected);
+    QCOMPARE(messageWaited, wait == WaitOn::QuitClip);
+    window.close();
+}
+
+void MainWindowTest::eachTabStopShowsTheKeyboardFocus_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"quitButton", "reel(0)", "reel(1)", "reel(2)", "lever", "infoButton", "stakeBar"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
+{
+    QFETCH(QString, name);
+    WindowRig rig;
+    QVERIFY(rig.openActive());
+    MainWindow& window = *rig.window;
+    QWidget* control = rig.child(name);
+    QWidget* lever = rig.child("lever");
+    QTRY_VERIFY(lever->hasFocus());
+    // Pixels that differ between two looks, leaving out the control itself when `around`.
+    const auto differing = [control](const QImage& a, const QImage& b, bool around = false) {
+        const QRect inside = QRect(QPoint(4, 4), control->size());
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y) && !(around && inside.contains(x, y));
+        }
+        return count;
+    };
+
+    // Unfocused, the stop looks as it always did, the lever's frame aside; Tab brings the focus
+    // round to it, with a frame at least a line long around it.
+    (control == lever ? rig.child("infoButton") : lever)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = lookAround(window, *control);
+    for (int tab = 0; tab < 7 && !control->hasFocus(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+    QVERIFY2(differing(lookAround(window, *control), unfocused) >= 2 * (control->width() + control->height()),
+             "no clear frame with the keyboard's focus");
+
+    // Away from it, the frame goes. A click that gives a stop the focus adds nothing around it:
+    // the control looks as a click always made it look (the lever shows its own frame either way).
+    QTest::keyClick(control, Qt::Key_Tab);
+    QCOMPARE(differing(lookAround(window, *control), unfocused), 0);
+    if (control != lever) {
+        QTest::mouseClick(control, Qt::RightButton);
+        QVERIFY(control->hasFocus());
+        QCOMPARE(differing(lookAround(window, *control), unfocused, true), 0);
+    }
+}
+
+void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows_data()
+{
+    QTest::addColumn<double>("bank");
+    QTest::addColumn<QString>("said");
+    // A loss at a stake of 10 takes the bank down to the given amount.
+    QTest::newRow("above the highest stake") << 70.0 << "La mise maxi est de 50 Euros";
+    QTest::newRow("capped") << 34.0 << "La mise maxi est de 34 Euros";
+    QTest::newRow("capped below the stake") << 6.0 << "La mise maxi est de 6 Euros";
+    QTest::newRow("empty") << 0.0 << "La banque est vide : le prochain lancer termine la partie";
+}
+
+void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows()
+{
+    QFETCH(double, bank);
+    WindowRig rig;
+    SlotMachine& machine = rig.open().machine();
+    auto* stake = rig.child<QScrollBar>("stakeBar");
+    QCOMPARE(stake->accessibleDescription(), QStringLiteral("La mise maxi est de 50 Euros"));
+    stake->setValue(10);
+    machine.setBankForTest(bank + 10);
+    machine.pullLever();
+    for (Symbol stop : {Plum, Bell, Star}) {
+        rig.random.queueSymbols({stop});
+        machine.stopNextReel();
+    }
+    QCOMPARE(machine.bank(), bank);
+    QTEST(stake->accessibleDescription(), "said");
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Design.h"
+#include "KeyboardFocusRing.h"
 #include "LeverButton.h"
 #include "NameDialog.h"
 #include "Version.h"
@@ -143,6 +144,19 @@ void MainWindow::buildControls()
     setTabOrder(lever_, infoButton_);
     setTabOrder(infoButton_, stakeBar_);
 
+    // The lever draws its own focus frame; the other stops get a ring, yellow as the frame's
+    // texts on the frame's blue, blue as the frame on the window's.
+    for (QWidget* control : std::initializer_list<QWidget*>{reels_[0], reels_[1], reels_[2], stakeBar_})
+        new KeyboardFocusRing(control, kYellow);
+    for (QWidget* control : {infoButton_, quitButton_})
+        new KeyboardFocusRing(control, kFrameBlue);
+
+    // Where the focus waits while the reels turn: nothing to see, to click or to Tab to, and
+    // nothing a screen reader says.
+    spinFocus_ = new QWidget(this);
+    spinFocus_->setObjectName(QStringLiteral("spinFocus"));
+    spinFocus_->setGeometry(QRect());
+    spinFocus_->setAttribute(Qt::WA_TransparentForMouseEvents);
     spinTimer_ = new QTimer(this);
     spinTimer_->setObjectName(QStringLiteral("spinTimer"));
     spinTimer_->setInterval(100);
@@ -225,20 +239,33 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::setSpinControlsEnabled(bool enabled)
 {
-    // A spin begins: the reels name no symbol until each has stopped, and the first of them may
-    // take the focus from the lever now.
     if (!enabled) {
+        // A spin begins. A disabled control would hand the focus on along the tab order, from
+        // control to control, to the first reel, which a screen reader would name; it goes once,
+        // to where a screen reader says nothing until the result. The reels name no symbol until
+        // each has stopped.
+        if (QWidget* focused = focusWidget(); focused == lever_ || focused == quitButton_
+                                              || focused == infoButton_ || focused == stakeBar_)
+            spinFocus_->setFocus(Qt::OtherFocusReason);
         for (QLabel* reel : reels_)
             setDescriptionIfChanged(reel, QString());
+        reelsLine_.clear();
     }
     lever_->setEnabled(enabled);
     quitButton_->setEnabled(enabled);
     infoButton_->setEnabled(enabled);
     stakeBar_->setEnabled(enabled);
-    // Disabling the lever at the pull sent the focus on to the first reel. The spin is over: the
-    // lever takes it back, so Space pulls again, and a screen reader says the result line.
-    if (enabled)
+    if (enabled) {
+        // The spin is over: the lever's line names the symbols the reels stopped on, which a
+        // sighted player sees with the result, and the lever takes the focus back, so that Space
+        // pulls again and a screen reader says the line.
+        QStringList symbols;
+        for (QLabel* reel : reels_)
+            symbols << reel->accessibleDescription();
+        reelsLine_ = symbols.join(QStringLiteral(", ")) + QStringLiteral(". ");
+        updateLeverDescription();
         lever_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::showReel(int reel, Symbol symbol)
@@ -273,7 +300,8 @@ void MainWindow::setStakeLabel(const std::string& text)
 
 void MainWindow::updateLeverDescription()
 {
-    setDescriptionIfChanged(lever_, reelFrame_->caption() + QStringLiteral(" - Mise € ") + stakeLabel_->text());
+    setDescriptionIfChanged(lever_, reelsLine_ + reelFrame_->caption() + QStringLiteral(" - Mise € ")
+                                        + stakeLabel_->text());
 }
 
 void MainWindow::setBestScoreLines(const std::string& score, const std::string& name)
@@ -307,6 +335,10 @@ int MainWindow::stakeMaximum() const
 void MainWindow::setStakeMaximum(int maximum)
 {
     stakeBar_->setMaximum(maximum);
+    // The limit a screen reader says with the stake bar, where Down or End seem to do nothing.
+    setDescriptionIfChanged(stakeBar_,
+                            maximum > 0 ? QStringLiteral("La mise maxi est de %1 Euros").arg(maximum)
+                                        : QStringLiteral("La banque est vide : le prochain lancer termine la partie"));
 }
 
 void MainWindow::showMessage(const std::string& text, const std::string& title, MessageIcon icon)

@@ -58,8 +58,9 @@ private:
     void buildControls();
     void wireHandlers();
     void focusLever();
-    // The lever tells a screen reader what the frame and the stake row show: the reader says it
-    // as the focus lands on the lever, at start and when a spin hands the controls back.
+    // The lever tells a screen reader what the frame and the stake row show, after a spin with
+    // the symbols the reels stopped on first: the reader says it as the focus lands on the lever,
+    // at start and when a spin hands the controls back.
     void updateLeverDescription();
 
     Services& services_;
@@ -77,9 +78,12 @@ private:
     QLabel* bestScoreLabel_ = nullptr;
     QLabel* holderLabel_ = nullptr;
     std::array<QLabel*, 7> symbolPictures_{};
+    QWidget* spinFocus_ = nullptr; // holds the focus during a spin
     QTimer* spinTimer_ = nullptr;
     QTimer* stopTimer_ = nullptr;
 
+    // The symbols the reels stopped on, which begin the lever's line once a spin has ended.
+    QString reelsLine_;
     QPointer<WinningsWindow> winningsWindow_;
     // Whether the window was last left for another window of the program; true before it first
     // shows. Activation moves the focus to the lever only then.

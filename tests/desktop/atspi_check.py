@@ -39,8 +39,13 @@ def role(node):
 
 
 def showing(node):
+    """Whether the node is on screen: shown, and taking some room there (the main window's place
+    for the focus during a spin takes none)."""
     import pyatspi
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    if not node.getState().contains(pyatspi.STATE_SHOWING):
+        return False
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.width > 0 and extents.height > 0
 
 
 def only(nodes, what):

@@ -8,9 +8,10 @@ bridge on. Orca needs no speech server for this: what it would say is written to
 The keys are sent with xdotool, as a player would press them:
 
   start          the lever, with the status line and the stake
-  Space          one whole spin: no symbol named while the reels turn, the result line said once,
-                 as the focus comes back to the lever
-  Tab, Tab, Down the stake bar, and the new stake
+  Space          one whole spin, and Space again while its result clip plays: nothing said from the
+                 pull to the result, the result line said once, with the three symbols first, as the
+                 focus comes back to the lever, and no second spin (the bank stays)
+  Tab, Tab, Down the stake bar with the highest stake allowed, and the new stake
   Shift+Tab, Space  the winnings window; Tab reads each paytable line, the notes, the record, the
                  about text and the links in reading order; Enter opens the site link once (a
                  stand-in xdg-open records the address); "OK" closes the window
@@ -23,12 +24,14 @@ Every wait is bounded; everything started here is ended here. A machine where Or
 cannot run fails the check with the reason, never passes it.
 
 Usage: orca_check.py PROGRAM
-Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core (Debian's /usr/bin/python3).
+Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core, util-linux (Debian's
+/usr/bin/python3).
 Prints what Orca said, one line each, so that a run shows the whole game as heard.
 """
 
 import os
 import re
+import shutil
 import subprocess
 import threading
 import time
@@ -38,13 +41,22 @@ from desktop_session import (Failure, end, link_recorder, opened, run_check, sta
                              wait_for)
 
 NEEDED = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "orca": "orca",
-          "dbus-run-session": "dbus-daemon"}
+          "dbus-run-session": "dbus-daemon", "unshare": "util-linux"}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[{\[]")
 SAY_SECONDS = 10
 # A pull: the coin clip, three reel stops 1.5 s apart and the result clip.
 SPIN_SECONDS = 20
 SYMBOLS = ("Citron", "Cerise", "Orange", "Prune", "Cloche", "Étoile", "BAR")
-RESULT = r"(Perdu !|Gagné \d+ €|Jackpot !!! Gagné \d+ €) - Banque (\d+) €"
+SYMBOL = "(?:" + "|".join(SYMBOLS) + ")"
+# The line said as the lever takes the focus back: the three symbols, then the frame's caption.
+RESULT = (SYMBOL + ", " + SYMBOL + ", " + SYMBOL
+          + r"\. (?:Perdu !|(?:Jackpot !!! )?Gagné (?P<gain>\d+) €) - Banque (?P<bank>\d+) €")
+# From the press of the key that pulls, the coin clip (0.34 s), the three stops (4.5 s, never
+# earlier) and the shortest result clip (0.8 s) last 5.6 s at the least, however slow the machine.
+# A key pressed 5 s after it falls before the result clip's end everywhere, and within the clip on
+# a machine that keeps up (the third reel stops at about 4.85 s).
+INTO_RESULT_CLIP = 5.0
+RESULT_CLIP_END_AT_THE_EARLIEST = 5.6
 # Tab from "OK" through the winnings window, and what Orca says at each stop.
 WINNINGS_READING = [
     "Cerise 2 Euros label.", "Cerise Cerise 4 Euros label.", "Cerise Cerise Cerise 6 Euros label.",
@@ -151,9 +163,15 @@ def start_window_manager(display, work):
 
 
 def start_orca(display, work, listener):
+    """Orca in a process namespace of its own, with its own view of /proc: `orca --replace` ends
+    every Orca of the user it can find, and one started without it refuses to run beside another,
+    so here it sees none but itself. It ends with the namespace, when its starter does."""
     log = os.path.join(work, "orca.log")
+    # As another user than root the namespace needs one of users too, where that user is root.
+    users = [] if os.geteuid() == 0 else ["--user", "--map-root-user"]
     listener.orca = subprocess.Popen(
-        ["orca", "--replace", f"--debug-file={listener.path}"],
+        ["unshare", *users, "--pid", "--fork", "--mount-proc", "--kill-child",
+         "orca", "--replace", f"--debug-file={listener.path}"],
         env=dict(os.environ, DISPLAY=display, SPEECHD_CMD="/bin/false", LC_ALL="C.UTF-8"),
         stdout=subprocess.DEVNULL, stderr=open(log, "w"))
     try:
@@ -163,9 +181,19 @@ def start_orca(display, work, listener):
     return listener.orca
 
 
+def start_other_orca(work):
+    """A process named orca that the check did not start as its screen reader: a player's own,
+    which the check's Orca must neither see nor end."""
+    other = os.path.join(work, "bin-other", "orca")
+    os.makedirs(os.path.dirname(other), exist_ok=True)
+    shutil.copy(shutil.which("sleep"), other)
+    return subprocess.Popen([other, "600"])
+
+
 def play(program, display, work):
     listener = Listener(os.path.join(work, "orca.debug"))
-    processes = []
+    other_orca = start_other_orca(work)
+    processes = [other_orca]
     try:
         processes.append(start_window_manager(display, work))
         processes.append(start_orca(display, work, listener))
@@ -178,24 +206,33 @@ def play(program, display, work):
         listener.expect(r"Lancer push button\.")
         listener.expect(r"Banque 100 € - Mise € 1\.")
 
-        # One whole spin.
+        # One whole spin, and Space pressed again while the result clip plays: the game holds no
+        # key then, so that key must be dropped, not pull the lever again once the clip has ended.
+        pulled = time.monotonic()
         press(display, "space")
-        listener.expect(r"Lancer push button\.", SPIN_SECONDS)
-        result, during = listener.expect(RESULT + r" - Mise € 1\.")
-        named = [line for line in during if any(symbol in line for symbol in SYMBOLS)]
-        if named:
-            raise Failure(f"symbols named while the reels turned: {named}")
-        bank = result.group(2)
+        time.sleep(pulled + INTO_RESULT_CLIP - time.monotonic())
+        press(display, "space")
+        if time.monotonic() > pulled + RESULT_CLIP_END_AT_THE_EARLIEST:
+            raise Failure("the second Space was pressed too late to fall within the result clip: "
+                          "the machine is too loaded for this check")
+        _, during = listener.expect(r"Lancer push button\.", SPIN_SECONDS)
+        if during:
+            raise Failure(f"said between the pull and its result: {during}")
+        result, _ = listener.expect(RESULT + r" - Mise € 1\.")
+        bank = result.group("bank")
+        if int(bank) != 100 - 1 + int(result.group("gain") or 0):
+            raise Failure(f"{result.group(0)!r} is not the result of one spin at a stake of 1 from a bank of 100")
         time.sleep(1)  # a second reading of the result would show by now
         spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
         if len(spoken_results) != 1:
             raise Failure(f"the result line said {len(spoken_results)} times: {spoken_results}")
 
-        # The stake bar, and a new stake.
+        # The stake bar with the highest stake the bank allows, and a new stake.
         press(display, "Tab")
         listener.expect(r"Gains - Meilleur Score - A propos push button\.")
         press(display, "Tab")
         listener.expect(r"Mise scroll bar 1\.")
+        listener.expect(r"La mise maxi est de 50 Euros\.")
         press(display, "Down")
         listener.expect(r"2")
 
@@ -251,6 +288,8 @@ def play(program, display, work):
             if line not in stored.splitlines():
                 raise Failure(f"the record file lacks {line!r}: {stored!r}")
         print(f"stored: {stored.split()}")
+        if other_orca.poll() is not None:
+            raise Failure(f"the other process named orca ended ({other_orca.returncode}) beside the check's Orca")
     finally:
         end(listener.orca)
         for process in reversed(processes):
