@@ -8,6 +8,14 @@
 
 namespace {
 
+// AddressSanitizer holds freed memory back in its own heap: the growth is not measured there,
+// where LeakSanitizer checks at exit that nothing was lost.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
+
 QList<WinningsWindow*> winningsWindows()
 {
     QList<WinningsWindow*> found;
@@ -45,7 +53,7 @@ void LongSessionTest::spinsWithInformationWindow()
     // openings later. A window left behind at each opening, or the events posted to its widgets
     // when it is built and never delivered (some 80 per opening when nothing turns the event
     // loop), grow it by several kilobytes an opening; what Qt keeps per opening is about 300 bytes.
-    constexpr int kSpins = 3000;
+    constexpr int kSpins = kHeapMeasured ? 3000 : 1000;
     constexpr int kFirstMeasure = 1000;
     constexpr qint64 kGrowthPerOpening = 1024;
 
@@ -90,15 +98,13 @@ void LongSessionTest::spinsWithInformationWindow()
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 
-#if defined(__SANITIZE_ADDRESS__)
-    qInfo("the heap is AddressSanitizer's here, which holds freed memory back: not measured");
-#else
+    if (!kHeapMeasured)
+        return;
     const qint64 growth = heapInUse() - heapAtFirstMeasure;
     const int openings = kSpins - kFirstMeasure;
     qInfo("heap grew %lld bytes over %d openings, %lld bytes an opening", growth, openings, growth / openings);
     QVERIFY2(growth < kGrowthPerOpening * openings,
              qPrintable(QStringLiteral("the heap grew %1 bytes an opening").arg(growth / openings)));
-#endif
 }
 
 QTEST_MAIN(LongSessionTest)
