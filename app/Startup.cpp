@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -30,11 +31,20 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     heldMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
 }
 
-bool desktopNamed()
+// The toolkit's options name a platform or a display as its variables do; it takes them with one
+// dash or two.
+bool desktopNamed(int argc, char** argv)
 {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
         if (value && *value)
+            return true;
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.substr(0, 2) == "--")
+            option.remove_prefix(1);
+        if ((option == "-platform" || option == "-display") && *argv[i + 1])
             return true;
     }
     return false;
@@ -44,7 +54,7 @@ bool desktopNamed()
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
 {
-    if (!desktopNamed()) {
+    if (!desktopNamed(argc, argv)) {
         std::fputs(kNoDisplay, stderr);
         return nullptr;
     }

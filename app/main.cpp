@@ -1,4 +1,5 @@
 #include "AfterFirstFrame.h"
+#include "CommandLine.h"
 #include "Startup.h"
 #include "services/BestScoreRecord.h"
 #include "services/ClockRandomSource.h"
@@ -11,15 +12,21 @@
 #include "ui/Design.h"
 #include "ui/MainWindow.h"
 
+#include "InstallLayout.h"
 #include "Version.h"
 
 #include <QIcon>
 
 int main(int argc, char** argv)
 {
+    if (const auto status = answerOwnOptions(argc, argv))
+        return *status;
     const auto application = openDisplay(argc, argv);
     if (!application)
         return 1;
+    // A mistyped option would otherwise be ignored without a word; 2 is what GNU programs end with.
+    if (!onlyToolkitOptionsLeft(argc, argv))
+        return 2;
     // The desktop entry and the installed icon share this name; the compiled-in picture stands
     // in when the game runs from its build folder.
     const QString applicationId = QString::fromLatin1(orvane::kApplicationId);
@@ -32,9 +39,9 @@ int main(int argc, char** argv)
     ClockRandomSource random;
     SdlClipPlayer speaker;
     DesktopLinkOpener links;
-    const auto programFolder = findProgramFolder();
+    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     Services services{speaker, random, store, record, links,
-                      [&programFolder](const std::string& file) { return loadWave(programFolder, file); }};
+                      [&clipFolder](const std::string& file) { return loadWave(clipFolder, file); }};
 
     MainWindow window(services);
     design::centreOver(&window, nullptr);

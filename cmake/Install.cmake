@@ -1,21 +1,11 @@
 # Installation rules, for `cmake --install` and for the Debian package (debian/) alike.
 #
-# The program and its five clips share a folder of their own: the game reads its clips from the
-# folder its program file is in. The command is a relative link to that program file, which the
-# game follows back to its folder, so an installed tree can be moved as a whole. The command goes
-# to CMAKE_INSTALL_BINDIR, `bin` by default; the Debian package sets it to `games`.
-include(GNUInstallDirs)
+# The program goes to CMAKE_INSTALL_BINDIR (`bin` by default; the Debian package sets `games`),
+# its five clips, the same on every architecture, to ORVANE_INSTALL_DATADIR (CMakeLists.txt).
 
-set(ORVANE_PROGRAM_DIR lib/orvane)
-
-install(TARGETS orvane RUNTIME DESTINATION ${ORVANE_PROGRAM_DIR})
+install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 list(TRANSFORM ORVANE_CLIPS PREPEND ${CMAKE_SOURCE_DIR}/assets/sounds/ OUTPUT_VARIABLE orvane_clip_files)
-install(FILES ${orvane_clip_files} DESTINATION ${ORVANE_PROGRAM_DIR})
-
-file(RELATIVE_PATH orvane_command_target /${CMAKE_INSTALL_BINDIR} /${ORVANE_PROGRAM_DIR}/orvane)
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ${orvane_command_target} ${CMAKE_BINARY_DIR}/packaging/orvane SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/orvane DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${orvane_clip_files} DESTINATION ${ORVANE_INSTALL_DATADIR})
 
 # The manual page, in French, the game's language, and in English where no French is asked for.
 install(FILES packaging/man/orvane.fr.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME orvane.6)

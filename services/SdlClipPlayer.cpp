@@ -1,10 +1,12 @@
 #include "SdlClipPlayer.h"
 
 #include "SdlAudio.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -43,6 +45,32 @@ bool isSaneFormat(const SDL_AudioSpec& spec)
     return spec.freq >= kLowestRate && spec.freq <= kHighestRate && spec.channels >= 1
         && spec.channels <= kMostChannels;
 }
+
+// A property libpulse gives the client, as it connects, from a PULSE_PROP_ variable of the
+// environment, unless the player set one: for what SDL 2.26 has no hint for on PulseAudio (the
+// icon, the role). Set only while SDL connects, so that nothing the game starts later (a browser
+// for a link) shows as the game in the volume control.
+class SoundServerProperty
+{
+public:
+    SoundServerProperty(const std::string& property, const char* value)
+        : variable_("PULSE_PROP_" + property), ours_(std::getenv(variable_.c_str()) == nullptr)
+    {
+        if (ours_)
+            setenv(variable_.c_str(), value, 0);
+    }
+    ~SoundServerProperty()
+    {
+        if (ours_)
+            unsetenv(variable_.c_str());
+    }
+    SoundServerProperty(const SoundServerProperty&) = delete;
+    SoundServerProperty& operator=(const SoundServerProperty&) = delete;
+
+private:
+    std::string variable_;
+    bool ours_;
+};
 
 void reportSilence(const std::string& reason)
 {
@@ -101,6 +129,13 @@ bool SdlClipPlayer::open()
     // SDL would otherwise take over SIGINT and SIGTERM for an event loop the game does not run,
     // and the game would no longer end when the desktop or the user asks it to.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // What a desktop's volume control shows: the game by its name and icon, and its one stream by
+    // what it plays, with the role that lets the sound server treat it as a game's.
+    sdl_->SetHint(SDL_HINT_APP_NAME, "Orvane");
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Effets sonores");
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    const SoundServerProperty icon("application.icon_name", orvane::kApplicationId);
+    const SoundServerProperty role("media.role", "game");
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reportSilence(sdl_->GetError());
         return false;

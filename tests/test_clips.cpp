@@ -1,7 +1,9 @@
+#include "services/ProgramFolder.h"
 #include "services/SdlClipPlayer.h"
 #include "services/WaveLoader.h"
 #include "support/SoundTestKit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +62,8 @@ class TestClips : public QObject
 private slots:
     void trailingSeparator_data();
     void trailingSeparator();
+    void clipFolder_data();
+    void clipFolder();
     void loadWaveKeepsWholeBlocks_data();
     void loadWaveKeepsWholeBlocks();
     void loadWaveKeepsWaveImageInOrder();
@@ -100,6 +104,52 @@ void TestClips::trailingSeparator()
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(withTrailingSeparator(path.toStdString())), expected);
+}
+
+void TestClips::clipFolder_data()
+{
+    // Folders made under a temporary root; a name ending in "=FILE" is made as a file, one with
+    // "->TARGET" as a link to TARGET.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("clipsFromProgram");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("build tree") << QStringList{"build/bin"} << "build/bin" << "../share/games/orvane"
+                                << "build/bin";
+    QTest::newRow("Debian package") << QStringList{"usr/games", "usr/share/games/orvane"} << "usr/games"
+                                    << "../share/games/orvane" << "usr/share/games/orvane";
+    QTest::newRow("clip folder is a file") << QStringList{"usr/bin", "usr/share/orvane=FILE"} << "usr/bin"
+                                           << "../share/orvane" << "usr/bin";
+    QTest::newRow("clip folder is a link") << QStringList{"usr/bin", "sounds", "usr/share/orvane->../../sounds"}
+                                           << "usr/bin" << "../share/orvane" << "usr/share/orvane";
+    // What CMake gives when both folders are one.
+    QTest::newRow("clips beside the program") << QStringList{"opt/orvane"} << "opt/orvane" << ""
+                                              << "opt/orvane";
+}
+
+void TestClips::clipFolder()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, program);
+    QFETCH(QString, clipsFromProgram);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const std::filesystem::path base = root.path().toStdString();
+    for (const QString& entry : made) {
+        const auto link = entry.split("->");
+        const std::filesystem::path path = base / link[0].section('=', 0, 0).toStdString();
+        std::filesystem::create_directories(path.parent_path());
+        if (link.size() == 2)
+            std::filesystem::create_directory_symlink(link[1].toStdString(), path);
+        else if (entry.endsWith("=FILE"))
+            writeFile(path, "not a folder");
+        else
+            std::filesystem::create_directories(path);
+    }
+
+    const auto found = findClipFolder(base / program.toStdString(), clipsFromProgram.toStdString());
+    QCOMPARE(QDir::cleanPath(QString::fromStdString(found)), QDir(root.path()).filePath(expected));
 }
 
 void TestClips::loadWaveKeepsWholeBlocks_data()

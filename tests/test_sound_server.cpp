@@ -4,6 +4,9 @@
 #include "support/PrivateSoundServer.h"
 #include "support/SoundTestKit.h"
 
+#include "Version.h"
+
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -122,6 +125,30 @@ bool endsInTime(std::function<void()> action)
     return done.wait_for(10s) == std::future_status::ready;
 }
 
+// The properties of each entry of a `pactl list` listing ("clients", "sink-inputs"), read from the
+// private server; the whole listing goes to the test's output.
+using Properties = QMap<QString, QString>;
+
+QList<Properties> listedProperties(const char* what)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QString::fromLatin1(what)});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+        qWarning("pactl list %s failed: %s", what, pactl.readAllStandardError().constData());
+    const QString listing = QString::fromUtf8(pactl.readAllStandardOutput());
+    qInfo("pactl list %s:\n%s", what, qPrintable(listing));
+    QList<Properties> entries;
+    for (const QString& line : listing.split('\n')) {
+        if (!line.isEmpty() && !line.front().isSpace())
+            entries.append(Properties());
+        const qsizetype equals = line.indexOf(QStringLiteral(" = \""));
+        if (entries.isEmpty() || equals < 0 || !line.endsWith('"'))
+            continue;
+        entries.last().insert(line.left(equals).trimmed(), line.mid(equals + 4).chopped(1));
+    }
+    return entries;
+}
+
 } // namespace
 
 // Under LeakSanitizer: what libpulse allocates for the requests of SDL's watch of the server
@@ -139,6 +166,8 @@ class TestSoundServer : public QObject
 private slots:
     void initTestCase();
     void playIsHeardWhole();
+    void volumeControlShowsTheGame_data();
+    void volumeControlShowsTheGame();
     void playWhileServerIsSlowToAnswer_data();
     void playWhileServerIsSlowToAnswer();
     void idlePlayerDoesNotWake();
@@ -192,6 +221,46 @@ void TestSoundServer::playIsHeardWhole()
     // Its sound is heard from its first sample on, for 300 ms: the play holds at least that long.
     QVERIFY2(held >= firstTaken + 300 && held < firstTaken + 1300,
              qPrintable(QString("the waiting play held %1 ms").arg(held)));
+}
+
+// A desktop's volume control lists the game by name with its icon, and its stream by what it
+// plays, with the role of a game's sound: what the server was told, read back with pactl.
+void TestSoundServer::volumeControlShowsTheGame_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QString>("role"); // the property that tells the game's entry from the others
+    QTest::addColumn<Properties>("expected");
+    const QString icon = QString::fromLatin1(orvane::kApplicationId);
+    QTest::newRow("client") << QByteArray("clients") << "application.icon_name"
+                            << Properties{{"application.name", "Orvane"}, {"application.icon_name", icon}};
+    QTest::newRow("stream") << QByteArray("sink-inputs") << "media.name"
+                            << Properties{{"media.name", "Effets sonores"},
+                                                      {"media.role", "game"},
+                                                      {"application.name", "Orvane"},
+                                                      {"application.icon_name", icon}};
+}
+
+void TestSoundServer::volumeControlShowsTheGame()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QString, role);
+    QFETCH(Properties, expected);
+    SdlClipPlayer player;
+    if (!openSoundDevice(player))
+        return;
+    // A playing stream, as a volume control sees it while the reels turn.
+    player.play(waveImage(framesIn(2000), kLevel), PlayMode::Async);
+
+    const auto entries = listedProperties(listing.constData());
+    const auto game = std::find_if(entries.begin(), entries.end(),
+                                   [&role](const auto& properties) { return properties.contains(role); });
+    QVERIFY2(game != entries.end(), qPrintable("no entry with " + role));
+    for (auto property = expected.begin(); property != expected.end(); ++property)
+        QCOMPARE(game->value(property.key()), property.value());
+    // The variables that told libpulse were only there while SDL connected: a program the game
+    // starts later would otherwise show as the game.
+    for (const char* variable : {"PULSE_PROP_application.icon_name", "PULSE_PROP_media.role"})
+        QVERIFY2(!qEnvironmentVariableIsSet(variable), variable);
 }
 
 // A play made while the server has not yet answered the opening waits for it and is heard

@@ -4,11 +4,15 @@
 #  - builds it twice with dpkg-buildpackage, from two fresh clones in two temporary folders, the
 #    second minutes after the first, and fails unless the two builds' .deb files are the same
 #    byte for byte;
-#  - runs lintian on the build, which must report no error and no warning;
-#  - installs the package as a player would, starts /usr/games/orvane on a private X display with
-#    SDL's disk sound driver, waits for the game window, pulls the lever and checks that a clip was
-#    played: the game found its program folder through the command's link. Then it ends the game
-#    and removes the package.
+#  - checks that the build ran the tests that need no desktop (debian/rules);
+#  - runs lintian on the binary package, which must print no tag at all, experimental, pedantic
+#    and informational ones included;
+#  - runs the package's own tests (debian/tests) with autopkgtest on the built package, on this
+#    machine itself (its `null` virtualisation server): it installs the package and what its tests
+#    need, starts /usr/games/orvane without a display, and on a private X display where a pull of
+#    the lever plays a clip read from /usr/share/games/orvane and a quit keeps a new record. Then
+#    the package is removed again; what the tests needed stays installed. Run it on a machine
+#    given over to tests.
 # Nothing is written beside this clone: dpkg-buildpackage leaves its files in the parent folder of
 # the sources, here a temporary folder removed at the end. Needs root, or sudo, to install.
 #
@@ -25,7 +29,6 @@ if [ "${1:-}" = --keep ]; then
     shift
 fi
 out=${1:+$(realpath -m "$1")}
-wait_seconds=10
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -42,30 +45,14 @@ installed() {
     dpkg-query -W -f='${Status}' orvane 2>/dev/null | grep -q "install ok installed"
 }
 
-# Asks a child to end, as a desktop does at logout, and ends it by force after 5 s; fails when
-# force was needed.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    (sleep 5; kill -KILL "$1" 2>/dev/null) &
-    local timer=$! status=0
-    wait "$1" 2>/dev/null || status=$?
-    kill "$timer" 2>/dev/null || true
-    wait "$timer" 2>/dev/null || true
-    [ "$status" -ne 137 ]
-}
-
 "$root/tools/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 git -C "$root" rev-parse --verify -q HEAD >/dev/null || fail "$root is not a git clone with a commit"
 # A player's own installation is not ours to replace and then remove.
 installed && fail "orvane is installed already: remove it first (apt-get remove orvane), this check installs and removes its own"
 
 work=$(mktemp -d)
-game_pid=
-display_pid=
 we_installed=false
 cleanup() {
-    if [ -n "$game_pid" ]; then stop "$game_pid" || true; fi
-    if [ -n "$display_pid" ]; then stop "$display_pid" || true; fi
     rm -rf "$work"
     if $we_installed && ! $keep && installed; then
         echo "== remove"
@@ -89,7 +76,8 @@ build() {
     git clone --quiet "$root" "$folder/$sources"
     (cd "$folder/$sources" && env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
         dpkg-buildpackage -us -uc -b -J"$(nproc)") >"$folder/build.log" 2>&1 ||
-        { tail -n 40 "$folder/build.log" >&2; fail "dpkg-buildpackage failed in $folder (end of its log above)"; }
+        { grep -A 4 '^FAIL!' "$folder/build.log" >&2; tail -n 40 "$folder/build.log" >&2
+          fail "dpkg-buildpackage failed in $folder (failed checks and the end of its log above)"; }
     [ -f "$folder/$deb" ] || fail "dpkg-buildpackage made no $deb"
     echo "built in $((SECONDS - start)) s"
 }
@@ -125,10 +113,17 @@ for package in "$work"/first/*.deb; do
 done
 $same || fail "the two builds differ"
 
+echo "== tests at build time"
+grep -E '^(100% tests passed|standalone +=)' "$work/first/build.log" ||
+    fail "the build log shows no passed run of the build-time tests"
+
 echo "== lintian"
-# lintian leaves files in TMPDIR: here they go with the work folder.
-TMPDIR=$work lintian --fail-on error,warning --info --pedantic "$work/first/orvane_${version}_${arch}.changes" ||
-    fail "lintian found errors or warnings"
+# Every tag counts, on the binary packages. lintian leaves files in TMPDIR: here they go with the
+# work folder; its remarks on how it runs (as root, say) go to its error output.
+tags=$(TMPDIR=$work lintian -E -I --pedantic --display-experimental "$work"/first/*.deb 2>"$work/lintian.log") ||
+    fail "lintian could not check the packages: $(cat "$work/lintian.log")"
+[ -z "$tags" ] || fail "lintian tags:"$'\n'"$tags"
+echo "no tag for $(cd "$work/first" && echo *.deb)"
 
 if [ -n "$out" ]; then
     mkdir -p "$out"
@@ -136,65 +131,10 @@ if [ -n "$out" ]; then
     echo "package files copied to $out"
 fi
 
-echo "== install"
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "$work/first/$deb" \
-    >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "apt-get could not install $deb"; }
+echo "== autopkgtest"
 we_installed=true
-command=/usr/games/orvane
-[ -L "$command" ] || fail "$command is not a link to the program"
-program=$(readlink -f "$command")
-program_folder=$(dirname "$program")
-echo "$command -> $program"
-# A file the run adds beside the program (an empty clip made for a missing one, say) would show
-# that the installed folder is not what the package holds.
-packaged_files=$(dpkg-query -L orvane | grep "^$program_folder/" | sort)
-
-echo "== start $command on a private display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-display_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-
-# The window's title carries the game's version, which must be the package's.
-title="Orvane v$version"
-mkdir -p "$work/config"
-sound=$work/sound.raw
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" XDG_CONFIG_HOME="$work/config" \
-    "$command" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=
-for _ in $(seq $((wait_seconds * 10))); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before showing its window: $(cat "$work/game.log")"
-    window=$(xdotool search --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled '$title' within $wait_seconds s (the title carries the version in debian/changelog)"
-echo "window '$(xdotool getwindowname "$window")' shown, $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
-
-# Enter pulls the lever, which has the focus: the coin clip and the reels' noise play. A pull
-# made before the sound device is open is silent, hence a pull every 2 s until a sound is heard.
-heard() {
-    [ -s "$sound" ] && [ -n "$(tr -d '\000' <"$sound" | head -c 1)" ]
-}
-for tick in $(seq $((wait_seconds * 10))); do
-    heard && break
-    if [ $((tick % 20)) -eq 1 ]; then
-        xdotool windowfocus --sync "$window" key Return || fail "xdotool could not press Enter in the window"
-    fi
-    sleep 0.1
-done
-heard || fail "no clip heard within $wait_seconds s of pulling the lever: the clips beside $program were not read"
-echo "a clip played, read from $program_folder"
-
-ended=true
-stop "$game_pid" || ended=false
-game_pid=
-$ended || fail "the game ignored the request to end (SIGTERM) and had to be killed"
+"${as_root[@]}" autopkgtest --output-dir="$work/autopkgtest" "$work/first/$deb" "$work/first/orvane/" -- null ||
+    fail "autopkgtest failed (its output above)"
+[ -f /usr/games/orvane ] && [ ! -L /usr/games/orvane ] || fail "/usr/games/orvane is not the program itself"
 dpkg --verify orvane || fail "installed files changed"
-added=$(find "$program_folder" -mindepth 1 | sort | comm -23 - <(echo "$packaged_files"))
-[ -z "$added" ] || fail "files appeared beside the program: $added"
 echo "check-package: OK in $((SECONDS - started)) s"

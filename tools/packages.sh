@@ -3,17 +3,20 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev)
 RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 # What the desktop checks among the tests need: the desktop entry and metainfo validators, a
 # private display and session bus, the accessibility bus with its Python client, a window manager
-# with the X tools that read where it put the game's window, man to render the manual pages, and
-# for the game played with a screen reader: the Orca screen reader and a key sender.
-DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream xvfb dbus-daemon at-spi2-core python3-pyatspi
-                       openbox x11-utils man-db orca xdotool)
+# with the X tools that read where it put the game's window, man to render the manual pages, for
+# the game played with a screen reader: the Orca screen reader and a key sender, the software
+# centre's catalog composer, and a headless Wayland compositor with Qt's Wayland platform.
+DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose xvfb dbus-daemon at-spi2-core
+                       python3-pyatspi openbox x11-utils man-db orca xdotool weston qt6-wayland)
 # The sound-server test: a private PulseAudio server, parec to record it, and the client library
 # SDL's PulseAudio backend loads.
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)
 # What tools/check-package.sh needs on top of the build packages: git to clone the sources, the
-# Debian package tools (no fakeroot: the package builds without root), and a private display to
-# start the installed game on.
-PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian xvfb xdotool)
+# Debian package tools (no fakeroot: the package builds without root), the fonts the tests run at
+# build time lay the windows out in, and autopkgtest, which installs what the package's own tests
+# need (debian/tests/control).
+PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian fonts-comic-neue fonts-liberation2 autopkgtest xvfb xauth
+                  xdotool strace)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
 # Only for fuzzing (README, Robustness): clang and its libFuzzer runtime.

@@ -19,6 +19,6 @@ cmake --build "$root/build-sanitize"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"
 
-# The Debian package of the last commit: built twice and compared, lintian, then installed,
-# started and removed.
+# The Debian package of the last commit: built twice (running the tests that need no desktop)
+# and compared, lintian, then its own tests run by autopkgtest on this machine, and removed.
 "$root/tools/check-package.sh"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks what the desktop reads about the game: the desktop entry and the AppStream metainfo as
 # written, then the installed tree as a software centre finds it (the metainfo's launchable, the
-# icon named by the entry at every size, the command on the PATH and the clips beside the program,
-# its manual pages rendering without a warning).
-# Needs desktop-file-utils, appstream and man-db; the game must be built in BUILD_DIR.
+# icon named by the entry at every size, the catalog entry `appstreamcli compose` makes of it, the
+# program on the PATH, reading the installed clips wherever the tree lies, its manual pages
+# rendering without a warning).
+# Needs desktop-file-utils, appstream, appstream-compose and man-db; the game must be built in
+# BUILD_DIR.
 #
 # Usage: tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail
@@ -37,16 +39,49 @@ for size in "$root"/packaging/icons/hicolor/*/; do
 done
 [ -f "$tree/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named '$icon'"
 
+echo "== catalog entry composed from the installed tree"
+composed=$(mktemp -d)
+trap 'rm -rf "$tree" "$composed"' EXIT
+appstreamcli compose --no-net --origin=orvane --result-root="$composed/out" --hints-dir="$composed/hints" \
+    "$tree" || fail "appstreamcli compose"
+id=$(basename "${metainfos[0]}" .metainfo.xml)
+catalog=$(zcat "$composed"/out/usr/share/swcatalog/xml/orvane.xml.gz 2>/dev/null) || catalog=
+grep -q "<id>$id</id>" <<<"$catalog" || fail "no catalog entry for $id"
+grep -q "<icon type=\"cached\" width=\"64\" height=\"64\">$icon.png</icon>" <<<"$catalog" &&
+    [ -f "$composed/out/usr/share/swcatalog/icons/orvane/64x64/$icon.png" ] || fail "the catalog entry has no icon"
+grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
+grep -q '<lang percentage="100">fr</lang>' <<<"$catalog" || fail "the catalog entry does not give French as complete"
+# The hints the composer gave the entry, each with the severity its list of hints declares.
+hints="$composed/hints/orvane.hints.yaml"
+for tag in $(sed -n 's/^ *- tag: //p' "$hints"); do
+    severity=$(grep -A1 -x -- "- Tag: $tag" "$hints" | sed -n 's/^ *Severity: //p')
+    echo "compose hint: $tag ($severity)"
+    case $severity in error | warning) fail "appstreamcli compose: $tag ($severity)" ;; esac
+done
+
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-link="$tree/usr/bin/$command"
-if [ ! -L "$link" ] || [[ "$(readlink "$link")" = /* ]]; then
-    fail "the command '$command' is not a relative link in /usr/bin"
+program="$tree/usr/bin/$command"
+if [ -L "$program" ] || [ ! -x "$program" ]; then
+    fail "the command '$command' is not the program itself in /usr/bin"
 else
-    program=$(readlink -f "$link")
-    [[ "$program" = "$tree"/* && -x "$program" ]] || fail "the command '$command' leads to '$program', not to the installed program"
+    # Installed, the clips are read from their own folder; the tree lies elsewhere than it was
+    # installed for, as one moved or installed with another prefix does. A missing clip is
+    # created empty where the game reads it, which shows where that is.
+    clips="$tree/usr/share/orvane"
     for clip in "$build"/bin/*.wav; do
-        [ -f "$(dirname "$program")/$(basename "$clip")" ] || fail "clip $(basename "$clip") is not beside the installed program"
+        [ -f "$clips/$(basename "$clip")" ] || fail "clip $(basename "$clip") is not in $clips"
     done
+    rm "$clips/coin.wav"
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$tree/config" "$program" >"$tree/game.log" 2>&1 &
+    game=$!
+    for _ in $(seq 300); do
+        [ -f "$clips/coin.wav" ] || ! kill -0 "$game" 2>/dev/null && break
+        sleep 0.1
+    done
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    [ -f "$clips/coin.wav" ] || fail "the installed program did not read its clips from $clips: $(cat "$tree/game.log")"
+    [ -z "$(find "$tree/usr/bin" -name '*.wav')" ] || fail "the installed program looked for its clips beside itself"
 fi
 
 for page in man6/$command.6 fr/man6/$command.6; do

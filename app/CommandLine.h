@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+// The game's own options, --help and --version, answered as GNU programs answer them: on the
+// standard output, with status 0, before the game looks for a display. Returns the exit status
+// when one of them was given, and nothing when the game is to start.
+std::optional<int> answerOwnOptions(int argc, char** argv);
+
+// Once the toolkit has taken its own options (-platform, -display, -style ...) out of the command
+// line, what is left is not understood: says so on the standard error and returns false.
+bool onlyToolkitOptionsLeft(int argc, char** argv);
