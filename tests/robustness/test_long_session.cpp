@@ -49,12 +49,12 @@ private slots:
 
 void LongSessionTest::spinsWithInformationWindow()
 {
-    // The heap is measured once the caches the first openings fill are full, and again 2,000
-    // openings later. A window left behind at each opening, or the events posted to its widgets
+    // The heap is measured once the caches the first openings fill are full, after a third of
+    // the spins, and again at the end, 2,000 openings later. A window left behind at each opening, or the events posted to its widgets
     // when it is built and never delivered (some 80 per opening when nothing turns the event
     // loop), grow it by several kilobytes an opening; what Qt keeps per opening is about 300 bytes.
     constexpr int kSpins = kHeapMeasured ? 3000 : 1000;
-    constexpr int kFirstMeasure = 1000;
+    constexpr int kFirstMeasure = kSpins / 3;
     constexpr qint64 kGrowthPerOpening = 1024;
 
     WindowRig rig;
