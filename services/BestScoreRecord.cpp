@@ -13,7 +13,11 @@ void BestScoreRecord::load(SettingsStore& store)
     bestScore = readNumber(bestScoreText);
 }
 
-void BestScoreRecord::save(SettingsStore& store) const
+bool BestScoreRecord::save(SettingsStore& store) const
 {
-    store.save(kSection, {{kScoreKey, plainForm(bestScore)}, {kNameKey, bestName}});
+    return store.update(kSection, {kScoreKey}, [this](const std::vector<std::string>& stored) {
+        return bestScore > readNumber(stored.at(0))
+            ? std::optional<SettingsStore::Entries>({{kScoreKey, plainForm(bestScore)}, {kNameKey, bestName}})
+            : std::nullopt;
+    });
 }
