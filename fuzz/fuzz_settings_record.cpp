@@ -1,7 +1,7 @@
 // Any bytes as the settings file: the record read from it is sound, a damaged line before a record
 // never hides it, a file the reader takes for whole is one QSettings reads whole too, and a quit
-// with a new record writes it whole over whatever was there, keeping a damaged file and every
-// earlier copy beside.
+// with a higher record writes it whole over whatever was there, keeping a damaged file and every
+// earlier copy beside, while a lower one leaves the file as it was.
 
 #include "FuzzCheck.h"
 #include "services/BestScoreRecord.h"
@@ -123,10 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BestScoreRecord next;
     next.bestScore = newBank(input);
     next.bestName = typedName(input);
+    bool kept = false;
     try {
-        next.save(store);
+        kept = next.save(store);
     } catch (const SettingsWriteError&) {
         fuzzCheck(false, "a new record is written over whatever the file held");
+    }
+    fuzzCheck(kept == (next.bestScore > old.bestScore), "a record is replaced by a higher one, and only by one");
+    if (!kept) {
+        fuzzCheck(view(fileBytes(path)) == input, "a record not beaten stays as it was");
+        return 0;
     }
     fuzzCheck(fileBytes(earlierCopy.fileName()) == "an earlier copy", "an earlier copy is kept");
     const QByteArray copy = fileBytes(earlierCopy.fileName() + QStringLiteral(".2"));

@@ -123,8 +123,9 @@ void SlotMachine::leave()
         record_.bestScore = bank_;
         player_.play(Sound::Jackpot, PlayMode::Wait);
         record_.bestName = cabinet_.askBestName(record_.bestScore);
+        bool kept = false;
         try {
-            record_.save(store_);
+            kept = record_.save(store_);
         } catch (const SettingsWriteError& error) {
             // A store that fails ends the game, as any failure of the store does, but says why.
             cabinet_.showMessage(std::string("Le meilleur score n'a pas pu être enregistré dans le "
@@ -134,10 +135,14 @@ void SlotMachine::leave()
             cabinet_.endProgram();
             return;
         }
-        player_.play(Sound::Tada, PlayMode::Wait);
-        cabinet_.showMessage(leavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
-        cabinet_.endProgram();
-        return;
+        if (kept) {
+            player_.play(Sound::Tada, PlayMode::Wait);
+            cabinet_.showMessage(leavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
+            cabinet_.endProgram();
+            return;
+        }
+        // Another copy of the game stored a higher record since this one started: that record
+        // stays, and the player leaves as from any quit that sets none.
     }
     if (bank_ > 0) {
         player_.play(Sound::Tada, PlayMode::Wait);

@@ -12,7 +12,11 @@ void BestScoreRecord::load(SettingsStore& store)
     bestName = texts.at(1);
 }
 
-void BestScoreRecord::save(SettingsStore& store) const
+bool BestScoreRecord::save(SettingsStore& store) const
 {
-    store.save(kSection, {{kScoreKey, plainForm(bestScore)}, {kNameKey, bestName}});
+    return store.update(kSection, {kScoreKey}, [this](const std::vector<std::string>& stored) {
+        return bestScore > readNumber(stored.at(0))
+            ? std::optional<SettingsStore::Entries>({{kScoreKey, plainForm(bestScore)}, {kNameKey, bestName}})
+            : std::nullopt;
+    });
 }

@@ -18,7 +18,9 @@ public:
     std::string bestName;
 
     void load(SettingsStore& store);
-    // Both keys in one write, so that a failure never leaves a new score beside an old name.
-    // Throws SettingsWriteError.
-    void save(SettingsStore& store) const;
+    // Stores the record if it beats the one stored now, which another copy of the game may have
+    // stored since this one started: a record is only ever replaced by a higher one. Both keys in
+    // one write, so that a failure never leaves a new score beside an old name. Returns whether
+    // the record was kept. Throws SettingsWriteError.
+    [[nodiscard]] bool save(SettingsStore& store) const;
 };

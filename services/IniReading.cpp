@@ -123,6 +123,31 @@ std::string textOf(std::string_view value)
 
 } // namespace
 
+IniLine readIniLine(std::string_view text)
+{
+    IniLine line;
+    text = trimmed(text);
+    if (text.empty())
+        return line;
+    const LineShape shape = shapeOf(text);
+    line.whole = shape.whole;
+    if (text.front() == '[') {
+        // A header never closed names its section all the same, as the library reads it.
+        const std::size_t close = text.find(']');
+        line.kind = IniLine::Section;
+        line.name = trimmed(text.substr(1, close == npos ? npos : close - 1));
+        line.whole = line.whole && close == text.size() - 1;
+    } else if (shape.equals == npos) {
+        line.kind = IniLine::Damage;
+        line.whole = false;
+    } else {
+        line.kind = IniLine::Entry;
+        line.name = trimmed(text.substr(0, shape.equals));
+        line.value = trimmed(text.substr(shape.equals + 1));
+    }
+    return line;
+}
+
 IniReading readIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys)
 {
     IniReading reading{std::vector<std::string>(keys.size()), false};
@@ -133,26 +158,16 @@ IniReading readIni(std::string_view file, std::string_view section, const std::v
     if (file.starts_with(byteOrderMark))
         file.remove_prefix(byteOrderMark.size());
     bool inSection = false;
-    while (!file.empty()) {
-        const std::size_t end = std::min(file.find_first_of("\r\n"), file.size());
-        const std::string_view line = trimmed(file.substr(0, end));
-        file.remove_prefix(std::min(end + 1, file.size()));
-        if (line.empty())
-            continue;
-        const LineShape shape = shapeOf(line);
-        reading.damaged = reading.damaged || !shape.whole;
-        if (line.front() == '[') {
-            // A header never closed names its section all the same, as the library reads it.
-            const std::size_t close = line.find(']');
-            reading.damaged = reading.damaged || close != line.size() - 1;
-            inSection = trimmed(line.substr(1, close == npos ? npos : close - 1)) == section;
-        } else if (shape.equals == npos) {
-            reading.damaged = true;
-        } else if (inSection) {
-            const auto key = std::find(keys.begin(), keys.end(), trimmed(line.substr(0, shape.equals)));
+    forEachIniLine(file, [&](std::string_view text, std::size_t) {
+        const IniLine line = readIniLine(text);
+        reading.damaged = reading.damaged || !line.whole;
+        if (line.kind == IniLine::Section) {
+            inSection = line.name == section;
+        } else if (line.kind == IniLine::Entry && inSection) {
+            const auto key = std::find(keys.begin(), keys.end(), line.name);
             if (key != keys.end())
-                reading.texts[std::size_t(key - keys.begin())] = textOf(trimmed(line.substr(shape.equals + 1)));
+                reading.texts[std::size_t(key - keys.begin())] = textOf(line.value);
         }
-    }
+    });
     return reading;
 }

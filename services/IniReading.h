@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,3 +22,27 @@ struct IniReading
 };
 
 IniReading readIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys);
+
+// One line of a settings file, blanks around it left out, as the reader takes it.
+struct IniLine
+{
+    enum Kind { Blank, Section, Entry, Damage };
+    Kind kind = Blank;
+    std::string_view name;  // the section's name, or the entry's key
+    std::string_view value; // the entry's value as stored, quotes and escapes still in it
+    bool whole = true;      // read by the library as it stands: nothing on it would be lost
+};
+
+IniLine readIniLine(std::string_view line);
+
+// Where each line of a file ends, "\r" and "\n" alike: calls `line` with the line, without its end,
+// and the line's offset in the file.
+template<typename LineHandler>
+void forEachIniLine(std::string_view file, LineHandler line)
+{
+    for (std::size_t start = 0; start < file.size();) {
+        const std::size_t end = std::min(file.find_first_of("\r\n", start), file.size());
+        line(file.substr(start, end - start), start);
+        start = end + 1;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,7 +25,11 @@ public:
     // text for a key that is not stored or cannot be read, and for all of them when the store
     // cannot be read.
     virtual std::vector<std::string> read(const std::string& section, const std::vector<std::string>& keys) = 0;
-    // Writes all entries in one go: afterwards the store holds all of them or none.
+    // What to write, given the texts of some keys as stored now: the entries, or nothing.
+    using Change = std::function<std::optional<Entries>(const std::vector<std::string>& stored)>;
+    // Reads the keys as read() does and writes the entries that `change` makes of their texts, all
+    // of them in one go: afterwards the store holds all of them or none. No other writer, in this
+    // program or another, comes between the reading and the write. Returns whether it wrote.
     // Throws SettingsWriteError when the write fails.
-    virtual void save(const std::string& section, const Entries& entries) = 0;
+    virtual bool update(const std::string& section, const std::vector<std::string>& keys, const Change& change) = 0;
 };

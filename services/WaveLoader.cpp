@@ -6,6 +6,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr std::size_t kBlock = 1024;
@@ -77,7 +80,11 @@ Clip loadWave(const std::filesystem::path& programFolder, const std::string& fil
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path, error);
         if (status.type() == std::filesystem::file_type::not_found) {
-            std::ofstream{path, std::ios::binary};
+            // Made only where nothing is: not where a link leads (a name that is a link leading
+            // nowhere reads as missing), and never over a file that appeared meanwhile.
+            const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (made >= 0)
+                ::close(made);
             return {};
         }
         // Only a regular file of a clip's size is read: a pipe or a device could hold the start-up

@@ -204,14 +204,19 @@ void TestClips::loadWaveKeepsWaveImageInOrder()
 void TestClips::loadWaveOfMissingFile_data()
 {
     QTest::addColumn<bool>("folderWritable");
-    QTest::newRow("writable folder") << true;
+    QTest::addColumn<bool>("danglingLink");
+    QTest::newRow("writable folder") << true << false;
     // The folder's path goes through a regular file: no file can be made there, even by root.
-    QTest::newRow("folder that cannot be written") << false;
+    QTest::newRow("folder that cannot be written") << false << false;
+    // The clip's name is a link to a file outside the folder that does not exist: nothing is made
+    // where it leads.
+    QTest::newRow("link leading nowhere") << true << true;
 }
 
 void TestClips::loadWaveOfMissingFile()
 {
     QFETCH(bool, folderWritable);
+    QFETCH(bool, danglingLink);
     QTemporaryDir base;
     QVERIFY(base.isValid());
     std::filesystem::path folder = base.filePath("sounds").toStdString();
@@ -221,13 +226,17 @@ void TestClips::loadWaveOfMissingFile()
         writeFile(folder, "a file, not a folder");
         folder /= "sounds";
     }
+    if (danglingLink)
+        std::filesystem::create_symlink("../outside.wav", folder / "tada.wav");
 
     const Clip clip = loadWave(folder, "tada.wav");
 
     QVERIFY(clip.empty());
     std::error_code error;
-    QCOMPARE(std::filesystem::exists(folder / "tada.wav", error), folderWritable);
-    if (folderWritable)
+    QVERIFY(!std::filesystem::exists(base.filePath("outside.wav").toStdString(), error));
+    QCOMPARE(std::filesystem::is_symlink(folder / "tada.wav", error), danglingLink);
+    QCOMPARE(std::filesystem::exists(folder / "tada.wav", error), folderWritable && !danglingLink);
+    if (folderWritable && !danglingLink)
         QCOMPARE(std::filesystem::file_size(folder / "tada.wav", error), std::uintmax_t(0));
 }
 
@@ -298,10 +307,15 @@ void TestClips::waitPlayHoldsForTheSound()
     if (!openSoundDevice(player))
         return;
 
+    const auto called = SdlClipPlayer::Clock::now();
     const qint64 held = millisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
+    const qint64 firstTaken =
+        std::chrono::duration_cast<std::chrono::milliseconds>(player.firstSampleTime() - called).count();
 
-    QVERIFY2(held >= 280, qPrintable(QString("held %1 ms").arg(held)));
-    QVERIFY2(held < 1000, qPrintable(QString("held %1 ms").arg(held)));
+    // Its sound is heard from its first sample on, for 300 ms: the play holds at least that long
+    // after the device took that sample, however soon the play began.
+    QVERIFY2(held >= firstTaken + 300 && held < firstTaken + 1000,
+             qPrintable(QString("held %1 ms, the first sample taken after %2 ms").arg(held).arg(firstTaken)));
 }
 
 void TestClips::playOfNoSoundReturnsAtOnce_data()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class NumberFormsTest : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,16 @@ void NumberFormsTest::textForms_data()
     QTest::newRow("jackpot") << 5049.0 << " 5049" << "5049" << "5049";
     QTest::newRow("million") << 1000000.0 << " 1000000" << "1000000" << "1000000";
     QTest::newRow("fraction") << 2.5 << " 2.5" << "3" << "2.5";
+    // Where the exponent form begins: at 1e15 and below 1e-5.
+    QTest::newRow("largest digits") << 999999999999999.0 << " 999999999999999" << "999999999999999"
+                                    << "999999999999999";
+    QTest::newRow("just below 1e15") << std::nextafter(1e15, 0.0) << " 999999999999999.9" << "1E+15"
+                                     << "999999999999999.9";
+    QTest::newRow("1e15") << 1e15 << " 1E+15" << "1E+15" << "1E+15";
     QTest::newRow("huge") << 1e21 << " 1E+21" << "1E+21" << "1E+21";
+    QTest::newRow("1e-5") << 1e-5 << " 0.00001" << "0" << "0.00001";
+    QTest::newRow("just below 1e-5") << std::nextafter(1e-5, 0.0) << " 9.999999999999999E-06" << "0"
+                                     << "9.999999999999999E-06";
     // A damaged settings file can hold any number: a tiny one is no run of 300 zeros.
     QTest::newRow("small fraction") << 0.0001 << " 0.0001" << "0" << "0.0001";
     QTest::newRow("tiny") << 1e-300 << " 1E-300" << "0" << "1E-300";

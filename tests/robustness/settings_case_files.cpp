@@ -4,7 +4,6 @@
 
 #include "support/SettingsFileCases.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstdio>
@@ -16,13 +15,10 @@ int main(int argc, char** argv)
         return 2;
     }
     for (const SettingsFileCase& file : settingsFileCases()) {
-        const QString folder =
-            QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name) + QStringLiteral("/Orvane");
-        QFile settings(folder + QStringLiteral("/Orvane.conf"));
-        if (!QDir().mkpath(folder) || !settings.open(QIODevice::WriteOnly)
-            || settings.write(file.content) != file.content.size()) {
-            std::fprintf(stderr, "settings_case_files: %s could not be written\n",
-                         qPrintable(settings.fileName()));
+        const QString fileName = QFile::decodeName(argv[1]) + QLatin1Char('/') + QString::fromLatin1(file.name)
+            + QStringLiteral("/Orvane/Orvane.conf");
+        if (!writeSettingsFileCase(file, fileName)) {
+            std::fprintf(stderr, "settings_case_files: %s could not be written\n", qPrintable(fileName));
             return 1;
         }
     }

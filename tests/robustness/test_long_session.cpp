@@ -5,7 +5,17 @@
 
 #include <QtTest>
 
+#include <malloc.h>
+
 namespace {
+
+// AddressSanitizer holds freed memory back in its own heap: the growth is not measured there,
+// where LeakSanitizer checks at exit that nothing was lost.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapMeasured = false;
+#else
+constexpr bool kHeapMeasured = true;
+#endif
 
 QList<WinningsWindow*> winningsWindows()
 {
@@ -17,11 +27,20 @@ QList<WinningsWindow*> winningsWindows()
     return found;
 }
 
+// The bytes the program has allocated and not freed.
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+}
+
 } // namespace
 
 // A long session on the real main window, shown offscreen with a silent player: spins, with the
-// winnings window opened and closed between them. The sanitizer build's LeakSanitizer then
-// checks, at exit, that nothing of it was lost; every build checks that each closed window went.
+// winnings window opened and closed between them, the event loop turning between the clicks as
+// it does for a player. Every build checks that each closed window went, and that memory does
+// not grow with the openings; the sanitizer build's LeakSanitizer then checks, at exit, that
+// nothing of it was lost.
 class LongSessionTest : public QObject
 {
     Q_OBJECT
@@ -31,7 +50,14 @@ private slots:
 
 void LongSessionTest::spinsWithInformationWindow()
 {
-    constexpr int kSpins = 1000;
+    // The heap is measured once the caches the first openings fill are full, after a third of
+    // the spins, and again at the end, 2,000 openings later. A window left behind at each opening, or the events posted to its widgets
+    // when it is built and never delivered (some 80 per opening when nothing turns the event
+    // loop), grow it by several kilobytes an opening; what Qt keeps per opening is about 300 bytes.
+    constexpr int kSpins = kHeapMeasured ? 3000 : 1000;
+    constexpr int kFirstMeasure = kSpins / 3;
+    constexpr qint64 kGrowthPerOpening = 1024;
+
     WindowRig rig;
     MainWindow& window = rig.open();
     window.show();
@@ -45,7 +71,10 @@ void LongSessionTest::spinsWithInformationWindow()
             rig.random.queueDraws({chance.next()});
     };
 
+    qint64 heapAtFirstMeasure = 0;
     for (int spin = 0; spin < kSpins; ++spin) {
+        if (spin == kFirstMeasure)
+            heapAtFirstMeasure = heapInUse();
         if (!(MachineProbe::bank(machine) > 0))
             MachineProbe::setBank(machine, 100); // no bankruptcy: its message box would wait for a click
         machine.pullLever();
@@ -61,12 +90,22 @@ void LongSessionTest::spinsWithInformationWindow()
         const QList<WinningsWindow*> opened = winningsWindows();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.front()->isVisible());
+        QCoreApplication::processEvents(); // shown and painted, as the player sees it
         opened.front()->close();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(winningsWindows().isEmpty());
         rig.log.clear();
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+
+    if (!kHeapMeasured)
+        return;
+    const qint64 growth = heapInUse() - heapAtFirstMeasure;
+    const int openings = kSpins - kFirstMeasure;
+    qInfo("heap grew %lld bytes over %d openings, %lld bytes an opening", growth, openings, growth / openings);
+    QVERIFY2(growth < kGrowthPerOpening * openings,
+             qPrintable(QStringLiteral("the heap grew %1 bytes an opening").arg(growth / openings)));
 }
 
 QTEST_MAIN(LongSessionTest)

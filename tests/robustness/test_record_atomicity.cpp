@@ -40,8 +40,8 @@ Record roundRecord(int round, int writer)
 } // namespace
 
 // A quit that saves a new record, through the game's real settings store in a process of its own
-// (record_writer): killed at any moment of its write, or beside a second one, it leaves the
-// settings file holding one record whole, never a part of one.
+// (record_writer): killed at any moment of its write, it leaves the settings file holding one
+// record whole, never a part of one; beside a second one, the higher of the two.
 class RecordAtomicityTest : public QObject
 {
     Q_OBJECT
@@ -174,11 +174,12 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
     QVERIFY(keptNew > 0);
 
     // Nothing else a killed writer may leave behind stops the next quit from saving.
+    const Record last{1e6, QStringLiteral("Dernier")};
     QObject lastOwner;
-    QProcess* last = startWriter(first, &lastOwner);
-    QVERIFY(last->waitForFinished(30000));
-    QCOMPARE(last->exitCode(), 0);
-    QCOMPARE(settingsBytes(), fileBytes(first));
+    QProcess* lastWriter = startWriter(last, &lastOwner);
+    QVERIFY(lastWriter->waitForFinished(30000));
+    QCOMPARE(lastWriter->exitCode(), 0);
+    QCOMPARE(settingsBytes(), fileBytes(last));
 }
 
 void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
@@ -189,15 +190,18 @@ void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
         const Record a = roundRecord(round, 1);
         const Record b = roundRecord(round, 2);
         QObject owner;
-        QProcess* first = startWriter(a, &owner);
-        QProcess* second = startWriter(b, &owner);
-        for (QProcess* writer : {first, second}) {
+        QProcess* lower = startWriter(a, &owner);
+        QProcess* higher = startWriter(b, &owner);
+        for (QProcess* writer : {lower, higher}) {
             QVERIFY(writer->waitForFinished(30000));
             QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(writer->exitCode(), 0);
         }
+        // Whichever stored first, the higher record is the one kept, and only its quit says so;
+        // the lower one's says "Bravo" only when it came first and was then beaten.
+        QCOMPARE(higher->exitCode(), 0);
+        QVERIFY(lower->exitCode() == 0 || lower->exitCode() == 3);
         const QByteArray left = settingsBytes();
-        QVERIFY2(left == fileBytes(a) || left == fileBytes(b),
+        QVERIFY2(left == fileBytes(b),
                  qPrintable(QStringLiteral("round %1 left: %2").arg(round).arg(QString::fromUtf8(left))));
     }
 }

@@ -3,9 +3,7 @@
 #include "support/SettingsFileRows.h"
 #include "support/WindowRig.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,24 +25,19 @@ void SettingsFilesShownTest::recordShown_data()
 
 void SettingsFilesShownTest::recordShown()
 {
-    QFETCH(QByteArray, content);
-    QFETCH(double, score);
-    QFETCH(QString, holder);
+    QFETCH(SettingsFileCase, file);
     QTemporaryDir config;
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString fileName = QtSettingsStore().fileName();
     QVERIFY(fileName.startsWith(config.path()));
-    QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-    file.close();
+    QVERIFY(writeSettingsFileCase(file, fileName));
 
     BasicWindowRig<QtSettingsStore> rig;
     rig.open();
 
-    QCOMPARE(rig.labelText("bestScoreLabel"), QString::fromStdString("Meilleur score :" + spacedForm(score) + " €"));
-    QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : ") + holder);
+    QCOMPARE(rig.labelText("bestScoreLabel"), QString::fromStdString("Meilleur score :" + spacedForm(file.score) + " €"));
+    QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : ") + file.holder);
 }
 
 QTEST_MAIN(SettingsFilesShownTest)

@@ -4,7 +4,7 @@
 
 #include <map>
 
-// A settings store in memory; failWrites makes every save throw before anything is stored.
+// A settings store in memory; failWrites makes every write throw before anything is stored.
 class MemorySettingsStore : public SettingsStore
 {
 public:
@@ -18,13 +18,17 @@ public:
         return texts;
     }
 
-    void save(const std::string& section, const Entries& entries) override
+    bool update(const std::string& section, const std::vector<std::string>& keys, const Change& change) override
     {
+        const std::optional<Entries> entries = change(read(section, keys));
+        if (!entries)
+            return false;
         if (failWrites)
             throw SettingsWriteError("/home/joueur/.config/Orvane/Orvane.conf");
-        for (const auto& [key, text] : entries)
+        for (const auto& [key, text] : *entries)
             values[section + "/" + key] = text;
         ++saves;
+        return true;
     }
 
     std::map<std::string, std::string> values;

@@ -4,13 +4,10 @@
 
 #include <QTest>
 
-// The settings files of the shared table as the rows of a data-driven test: the file's content,
-// and the score and holder of the record it holds.
+// The settings files of the shared table as the rows of a data-driven test, one column "file".
 inline void addSettingsFileRows()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<double>("score");
-    QTest::addColumn<QString>("holder");
+    QTest::addColumn<SettingsFileCase>("file");
     for (const SettingsFileCase& file : settingsFileCases())
-        QTest::newRow(file.name.constData()) << file.content << file.score << file.holder;
+        QTest::newRow(file.name.constData()) << file;
 }
