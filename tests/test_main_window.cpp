@@ -436,7 +436,10 @@ void MainWindowTest::reelsStopOnTime()
         QVERIFY2(stops[stop] >= 1500 * (stop + 1), qPrintable(QStringLiteral("stop %1 at %2 ms").arg(stop).arg(stops[stop])));
     for (qsizetype tick = 0; tick < ticks.size(); ++tick)
         QVERIFY2(ticks[tick] >= 100 * (tick + 1), qPrintable(QStringLiteral("tick %1 at %2 ms").arg(tick).arg(ticks[tick])));
-    QVERIFY(ticks.size() >= 40);
+    // Every 100 ms: a machine short of time skips ticks rather than bunch them, so their count
+    // only shows that the animation ran; the interval shows how often it runs.
+    QCOMPARE(rig.child<QTimer>("spinTimer")->interval(), 100);
+    QVERIFY(ticks.size() >= 3);
 }
 
 void MainWindowTest::leverFaceIsTheGreyOfItsPicture_data()

@@ -47,6 +47,12 @@ inline QString toQString(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// The highest stake the game or the bank allows, as the winnings window and the stake bar say it.
+inline QString highestStakeText(int euros)
+{
+    return QStringLiteral("La mise maxi est de %1 Euros").arg(euros);
+}
+
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.
 QFont comicSans(qreal points, bool bold = false, bool italic = false);
 // The plain dialog face, a clean installed sans where MS Sans Serif is missing.

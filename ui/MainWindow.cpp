@@ -297,7 +297,7 @@ void MainWindow::setStakeMaximum(int maximum)
     stakeBar_->setMaximum(maximum);
     // The limit a screen reader says with the stake bar, where Down or End seem to do nothing.
     setDescriptionIfChanged(stakeBar_,
-                            maximum > 0 ? QStringLiteral("La mise maxi est de %1 Euros").arg(maximum)
+                            maximum > 0 ? design::highestStakeText(maximum)
                                         : QStringLiteral("La banque est vide : le prochain lancer termine la partie"));
 }
 

@@ -157,7 +157,7 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
 
     const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
     QLabel* stakeNote = addReadingStop(frame, "highestStakeNote", twipsRect(2880, 720, 855, 855),
-                                       QStringLiteral("La mise maxi est de %1 Euros").arg(kHighestStake), noteLook);
+                                       design::highestStakeText(kHighestStake), noteLook);
     stakeNote->setWordWrap(true);
     symbolCells_.emplace_back(addPictureCell(frame, QStringLiteral("wildBar"), twipsRect(3120, 1920, 375, 375)),
                               Bar);
