@@ -3,10 +3,12 @@
 #include "SdlAudio.h"
 #include "Version.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -49,20 +51,22 @@ bool isSaneFormat(const SDL_AudioSpec& spec)
 // A property libpulse gives the client, as it connects, from a PULSE_PROP_ variable of the
 // environment, unless the player set one: for what SDL 2.26 has no hint for on PulseAudio (the
 // icon, the role). Set only while SDL connects, so that nothing the game starts later (a browser
-// for a link) shows as the game in the volume control.
+// for a link) shows as the game in the volume control. Through Qt's environment calls, which
+// take the lock the user-interface thread's readings of the environment take too: this runs on
+// the opening thread.
 class SoundServerProperty
 {
 public:
     SoundServerProperty(const std::string& property, const char* value)
-        : variable_("PULSE_PROP_" + property), ours_(std::getenv(variable_.c_str()) == nullptr)
+        : variable_("PULSE_PROP_" + property), ours_(!qEnvironmentVariableIsSet(variable_.c_str()))
     {
         if (ours_)
-            setenv(variable_.c_str(), value, 0);
+            qputenv(variable_.c_str(), QByteArray(value));
     }
     ~SoundServerProperty()
     {
         if (ours_)
-            unsetenv(variable_.c_str());
+            qunsetenv(variable_.c_str());
     }
     SoundServerProperty(const SoundServerProperty&) = delete;
     SoundServerProperty& operator=(const SoundServerProperty&) = delete;
