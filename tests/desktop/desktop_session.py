@@ -81,7 +81,7 @@ def start_display(work):
     read_end, write_end = os.pipe()
     log = os.path.join(work, "xvfb.log")
     display = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(log, "w"))
     os.close(write_end)
     with os.fdopen(read_end) as answer:

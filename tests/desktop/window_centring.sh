@@ -14,8 +14,10 @@ done
 
 source "$(dirname "${BASH_SOURCE[0]}")/script_kit.sh"
 
+# -noreset: the server would otherwise reset as the probe below disconnects, its last client,
+# and refuse the window manager that connects meanwhile.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
 pids+=($!)
 exec 3>&-
 wait_for 100 test -s "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
