@@ -56,6 +56,12 @@ private:
     QByteArray fileBytes(const QString& path) const;
     void compareWithCase(const QString& path, const SettingsFileCase& file) const;
     QStringList folderEntries() const;
+    struct RecordWriterRun
+    {
+        int status; // -1 when it did not end by itself
+        QString said;
+    };
+    RecordWriterRun runRecordWriter(double bank, const QByteArray& fault) const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -220,26 +226,29 @@ void RecordTest::quitBelowRecordLeavesFileAsItWas()
 
 void RecordTest::quitAboveRecordSetsDamagedFileAside_data()
 {
-    addSettingsFileRows();
+    // Each file on a file system that renames without replacing, and on one that cannot (the
+    // copy is then a second name for the file, and the first name goes).
+    QTest::addColumn<SettingsFileCase>("file");
+    QTest::addColumn<QByteArray>("fault");
+    for (const SettingsFileCase& file : settingsFileCases()) {
+        QTest::newRow(file.name.constData()) << file << QByteArray();
+        QTest::newRow((file.name + " without no-replace rename").constData()) << file << QByteArray("no-noreplace");
+    }
 }
 
 void RecordTest::quitAboveRecordSetsDamagedFileAside()
 {
     QFETCH(SettingsFileCase, file);
+    QFETCH(QByteArray, fault);
 
     const QString path = settingsFilePath();
     QVERIFY(writeSettingsFileCase(file, path));
     struct stat original = {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &original), 0);
     const QStringList before = folderEntries();
-    RealStoreRig rig;
-    rig.load();
-    rig.cabinet.typedName = "Bob";
-    rig.setBankAndStake(std::max(file.score, 0.0) + 1, 1);
-    rig.machine.leave();
-    QVERIFY(std::find_if(rig.log.begin(), rig.log.end(), [](const std::string& act) {
-                return act.find("| Bravo ! - Meilleur score ! |") != std::string::npos;
-            }) != rig.log.end());
+    const RecordWriterRun quit = runRecordWriter(std::max(file.score, 0.0) + 1, fault);
+    QCOMPARE(quit.status, 0);
+    QVERIFY(quit.said.contains("| Bravo ! - Meilleur score ! |"));
 
     // A damaged file is the first free copy's, the same file renamed: not a byte of it lost,
     // nothing written where a link leads. A sound one is written over, and no copy is made.
@@ -398,6 +407,19 @@ void RecordTest::failedWriteKeepsOldRecord()
 
     const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n";
     writeSettingsFile(old);
+    const RecordWriterRun quit = runRecordWriter(100, fault);
+
+    QCOMPARE(fileBytes(settingsFilePath()), fails ? old : QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n"));
+    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
+    QCOMPARE(quit.said.contains("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages"), fails);
+    QCOMPARE(quit.said.contains("Bravo ! - Meilleur score !"), !fails);
+    QCOMPARE(quit.status, fails ? 1 : 0);
+}
+
+// A quit with the bank given, the name dialog answering "Bob", in a program of its own whose writes
+// to the settings folder fail as the fault says (see fault_shim.cpp; none when empty).
+RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault) const
+{
     QProcess quit;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", ORVANE_FAULT_SHIM);
@@ -406,16 +428,10 @@ void RecordTest::failedWriteKeepsOldRecord()
     // The sanitizer build's runtime wants to be the first library loaded.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     quit.setProcessEnvironment(environment);
-    quit.start(QCoreApplication::applicationDirPath() + "/record_writer", {"100", "Bob"});
-    QVERIFY(quit.waitForFinished(60000));
-    const QString said = QString::fromUtf8(quit.readAllStandardOutput());
-    QCOMPARE(quit.exitStatus(), QProcess::NormalExit);
-
-    QCOMPARE(fileBytes(settingsFilePath()), fails ? old : QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n"));
-    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
-    QCOMPARE(said.contains("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages"), fails);
-    QCOMPARE(said.contains("Bravo ! - Meilleur score !"), !fails);
-    QCOMPARE(quit.exitCode(), fails ? 1 : 0);
+    quit.start(QCoreApplication::applicationDirPath() + "/record_writer", {QString::number(bank, 'g', 17), "Bob"});
+    if (!quit.waitForFinished(60000) || quit.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(quit.readAllStandardError())};
+    return {quit.exitCode(), QString::fromUtf8(quit.readAllStandardOutput())};
 }
 
 void RecordTest::secondCopyNeverLowersRecord_data()

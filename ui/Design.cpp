@@ -1,7 +1,7 @@
 #include "Design.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -116,6 +116,24 @@ void setBackground(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setWindowBackground(QWidget* window, const QColor& colour)
+{
+    // The style keeps the pictures it draws for a button under the identity of the button's palette.
+    // A palette set on a window is a new one at each opening, its buttons' too, so a window opened
+    // once a spin would add a picture and its key to that cache at every opening. The palette of the
+    // window's class is one palette for all its openings. It is kept with no role marked as set:
+    // each window then shares it as it is, where marked roles would be copied into each window.
+    const char* windowClass = window->metaObject()->className();
+    if (QApplication::palette(windowClass).color(QPalette::Window) != colour) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, colour);
+        palette.setResolveMask(0);
+        QApplication::setPalette(palette, windowClass);
+    }
+    window->setPalette(QApplication::palette(window));
+    window->setAutoFillBackground(true);
 }
 
 void makeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,

@@ -95,7 +95,10 @@ QPushButton* dressPictureButton(QPushButton* button, const char* name, const QRe
 QPushButton* addPictureButton(QWidget* parent, const char* name, const QRect& geometry,
                               const QPixmap& picture, const QString& tooltip);
 
+// Fills a part of a window with a colour of its own.
 void setBackground(QWidget* widget, const QColor& colour);
+// Fills a window with a colour, the same palette for every window of its class.
+void setWindowBackground(QWidget* window, const QColor& colour);
 
 // A fixed-size window with a close box and no minimize or maximize box.
 void makeFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,

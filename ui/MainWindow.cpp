@@ -37,7 +37,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
     design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
-    design::setBackground(this, kWindowBlue);
+    design::setWindowBackground(this, kWindowBlue);
     setFont(design::comicSans(9.75));
     buildControls();
     wireHandlers();

@@ -21,7 +21,7 @@ constexpr int kLongestName = 30;
 NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
 {
     design::makeFixedWindow(this, QStringLiteral("Meilleur Score"), 5250, 2475);
-    design::setBackground(this, design::colour::kWindowBlue);
+    design::setWindowBackground(this, design::colour::kWindowBlue);
     setFont(design::comicSans(9.75));
     setModal(true);
 

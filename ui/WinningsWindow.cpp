@@ -70,7 +70,7 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
     : QWidget(parent), links_(links)
 {
     design::makeFixedWindow(this, QStringLiteral("Les Gains - Meilleur Score - A propos"), 7410, 6015);
-    design::setBackground(this, kWindowBlue);
+    design::setWindowBackground(this, kWindowBlue);
     setFont(design::sansSerif(8.25));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening loads it anew
 

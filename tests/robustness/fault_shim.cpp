@@ -2,6 +2,8 @@
 // file's write fail as a full disk, a quota or a network file system make it fail:
 //
 //   ORVANE_FAULT=no-space|quota|sync|close|rename   the step and its error
+//   ORVANE_FAULT=no-noreplace                       a file system that cannot rename without
+//                                                   replacing (some network ones)
 //   ORVANE_FAULT_FOLDER=PATH                        the settings folder
 //
 // Only the files of that folder are touched (the settings file, whatever is written to take its
@@ -14,6 +16,8 @@
 #include <string>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -84,4 +88,13 @@ extern "C" int rename(const char* from, const char* to)
         return -1;
     }
     return next<int(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    if (isFault("no-noreplace") && (flags & RENAME_NOREPLACE) && isSettingsPath(to)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return next<int(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder, to, flags);
 }

@@ -50,13 +50,15 @@ private slots:
 
 void LongSessionTest::spinsWithInformationWindow()
 {
-    // The heap is measured once the caches the first openings fill are full, after a third of
-    // the spins, and again at the end, 2,000 openings later. A window left behind at each opening, or the events posted to its widgets
-    // when it is built and never delivered (some 80 per opening when nothing turns the event
-    // loop), grow it by several kilobytes an opening; what Qt keeps per opening is about 300 bytes.
+    // The heap is measured after a third of the spins and again at the end, 2,000 openings later.
+    // A window left behind at each opening, or the events posted to its widgets when it is built
+    // and never delivered (some 80 an opening when nothing turns the event loop), grow it by
+    // kilobytes an opening; a palette new at each opening makes the style cache the OK button's
+    // picture anew, some 250 bytes an opening beside the picture itself. Nothing of an opening
+    // is meant to stay: the bound leaves room only for the allocator's own bookkeeping.
     constexpr int kSpins = kHeapMeasured ? 3000 : 1000;
     constexpr int kFirstMeasure = kSpins / 3;
-    constexpr qint64 kGrowthPerOpening = 1024;
+    constexpr qint64 kGrowthPerOpening = 32;
 
     WindowRig rig;
     MainWindow& window = rig.open();
