@@ -132,6 +132,7 @@ void setWindowBackground(QWidget* window, const QColor& colour)
         palette.setResolveMask(0);
         QApplication::setPalette(palette, windowClass);
     }
+    // Taken now rather than when the window is first shown, for what its constructor builds on it.
     window->setPalette(QApplication::palette(window));
     window->setAutoFillBackground(true);
 }
