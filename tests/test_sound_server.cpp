@@ -99,15 +99,38 @@ bool playbackThreadsParked()
     return found;
 }
 
-// Waits, 10 s at most, until the playback thread has parked, then, 3 s at most, for a moment of
-// 300 ms in which no thread but this one wakes. A sound server under load can take over a second
-// to ask for what follows the opening's buffer or a play's last one, and the playback thread
-// waits on it until then: a stretch of quiet alone does not tell that it is done.
+// Whether a thread of this process other than the calling one is ready to run: woken, and not
+// yet given a processor.
+bool otherThreadReady()
+{
+    const std::string self = std::to_string(::gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self)
+            continue;
+        // "id (name) state ...", where the name may hold spaces and parentheses.
+        std::string stat;
+        std::getline(std::ifstream(task.path() / "stat"), stat);
+        const auto nameEnd = stat.rfind(')');
+        if (nameEnd != std::string::npos && nameEnd + 2 < stat.size() && stat[nameEnd + 2] == 'R')
+            return true;
+    }
+    return false;
+}
+
+// Waits, 10 s at most, until the playback thread has parked, then, 6 s at most, for a moment of
+// 300 ms in which no thread but this one wakes, and after which none is ready to. A sound server
+// under load can take over a second to ask for what follows the opening's buffer or a play's last
+// one, and the playback thread waits on it until then: a stretch of quiet alone does not tell
+// that it is done. Nor does it on a busy machine, where SDL's hot-plug thread, which runs at the
+// lowest priority, can wait several hundred milliseconds for a processor to take the server's
+// last word, and wakes only then.
 void waitUntilIdle()
 {
     for (int attempt = 0; attempt < 500 && !playbackThreadsParked(); ++attempt)
         std::this_thread::sleep_for(20ms);
-    for (int attempt = 0; attempt < 10 && !wakeupsOver(300ms).isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (wakeupsOver(300ms).isEmpty() && !otherThreadReady())
+            return;
     }
 }
 
