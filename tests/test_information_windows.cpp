@@ -84,6 +84,7 @@ private slots:
     void tabReadsTheWindowInOrderShowingTheFocus();
     void handPointerOnlyOverLinks();
     void quittingClosesTheWinningsWindow();
+    void windowsFillWithTheirBlue();
 };
 
 void InformationWindowsTest::cleanup()
@@ -599,6 +600,26 @@ void InformationWindowsTest::quittingClosesTheWinningsWindow()
     machine.leave();
     QVERIFY(openWinningsWindows().isEmpty());
     QVERIFY(!rig.window->isVisible());
+}
+
+// Every window is filled with the game's blue, at its first opening and at the next, and the
+// buttons set on it are drawn on that blue (the style shades their outline from it).
+void InformationWindowsTest::windowsFillWithTheirBlue()
+{
+    WindowRig rig;
+    MainWindow& main = rig.open();
+    for (int opening = 1; opening <= 2; ++opening) {
+        main.machine().showWinnings();
+        NameDialog dialog(250);
+        for (QWidget* window : std::initializer_list<QWidget*>{&main, openWinningsWindows().front(), &dialog}) {
+            const QString which = QStringLiteral("%1, opening %2").arg(window->objectName()).arg(opening);
+            QVERIFY2(shown(window).pixel(2, 2) == design::colour::kWindowBlue.rgb(), qPrintable(which));
+            for (const QPushButton* button : window->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(button->palette().color(QPalette::Window) == design::colour::kWindowBlue,
+                         qPrintable(which + QStringLiteral(": ") + button->objectName()));
+        }
+        cleanup();
+    }
 }
 
 QTEST_MAIN(InformationWindowsTest)
