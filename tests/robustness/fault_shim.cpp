@@ -16,7 +16,6 @@
 #include <string>
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <stdio.h>
 #include <sys/types.h>
 #include <unistd.h>
