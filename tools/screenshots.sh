@@ -33,18 +33,7 @@ fail() {
     exit 1
 }
 
-# -noreset: the server would otherwise reset as its last client, a probe, disconnects.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
-pids+=($!)
-exec 3>&-
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-wait_for 100 xwininfo -root || fail "display $DISPLAY does not answer"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start: $(cat "$work/openbox.log")"
+start_display_with_window_manager >&2 || exit 1
 
 # The game's first language whatever this shell's, its record and caches in the work folder, and
 # SDL's silent driver, which still holds each waiting play for its clip's length.
