@@ -126,7 +126,7 @@ for ((attempt = 1; attempt <= 10; attempt++)); do
     sleep 1
     xdotool key --clearmodifiers End
     sleep 1
-    for spin in 1 2; do
+    for _ in 1 2; do
         click "$main" "${lever[@]}"
         sleep "$spin_seconds"
     done

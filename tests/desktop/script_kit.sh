@@ -35,7 +35,9 @@ start_display_with_window_manager() {
     export DISPLAY=":$(head -1 "$work/display")"
     wait_for 100 xwininfo -root || { echo "FAIL: display $DISPLAY does not answer"; cat "$work/xvfb.log"; return 1; }
 
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # Its configuration and its log in the work folder, not the user's.
+    XDG_CONFIG_HOME="$work/openbox-config" XDG_CACHE_HOME="$work/openbox-cache" openbox --sm-disable \
+        >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; return 1; }
