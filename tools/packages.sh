@@ -22,5 +22,5 @@ BENCH_PACKAGES=(xvfb)
 # Only for tools/screenshots.sh: a private display, a window manager, the mouse and keys, and
 # ImageMagick's import to take the pictures.
 SCREENSHOT_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick)
-# Only for fuzzing (README, Robustness): clang and its libFuzzer runtime.
+# Only for fuzzing (docs/robustness.md): clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
