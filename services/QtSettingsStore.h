@@ -8,7 +8,7 @@
 // (~/.config/Orvane/Orvane.conf on Linux), where the settings library keeps an application's
 // settings and in its form, so that every version of the game finds the same record. A file that
 // cannot be read holds nothing; a damaged one holds what its intact lines say. A write takes the
-// library's lock file ("Orvane.conf.lock"), which earlier versions of the game take too.
+// library's lock file ("Orvane.conf.lock"), the lock every release of the game takes on this file.
 class QtSettingsStore : public SettingsStore
 {
 public:

@@ -202,7 +202,7 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    // Twips of the design divided by 15; inside the frame, relative to the frame.
+    // The layout's twips divided by 15; inside the frame, relative to the frame.
     QTest::newRow("frame") << "reelFrame" << QRect(8, 8, 473, 193);
     QTest::newRow("best score") << "bestScoreLabel" << QRect(8, 216, 257, 25);
     QTest::newRow("holder") << "holderLabel" << QRect(8, 240, 257, 25);
@@ -723,7 +723,7 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
         return count;
     };
 
-    // Unfocused, the stop looks as it always did, the lever's frame aside; Tab brings the focus
+    // Unfocused, the stop is drawn without a ring, the lever's frame aside; Tab brings the focus
     // round to it, with a frame at least a line long around it.
     (control == lever ? rig.child("infoButton") : lever)->setFocus(Qt::TabFocusReason);
     const QImage unfocused = lookAround(window, *control);

@@ -15,8 +15,8 @@ class QPixmap;
 class QPushButton;
 class QWidget;
 
-// Positions and sizes are written in twips, the unit the windows were laid out in, so that each
-// number reads as in that layout. A twip is a twentieth of a printer's point, 1/1440 inch: 15 twips
+// Positions and sizes are written in twips, the unit the windows are laid out in, so that each
+// number reads as in the layout. A twip is a twentieth of a printer's point, 1/1440 inch: 15 twips
 // make a pixel at 96 dpi.
 namespace design {
 
