@@ -38,6 +38,8 @@ private slots:
     void soundOpensOnceAfterTheFirstFrame();
     void inputDuringAWaitIsDropped_data();
     void inputDuringAWaitIsDropped();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
     void eachTabStopShowsTheKeyboardFocus_data();
     void eachTabStopShowsTheKeyboardFocus();
     void stakeBarSaysTheHighestStakeTheBankAllows_data();
@@ -107,13 +109,31 @@ public:
     std::function<void()> act;
 };
 
-enum class WaitOn { Coin, ResultClip, QuitClip };
-enum class PlayerInput { Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick };
+enum class WaitOn { Coin, ResultClip, QuitClip, StakeCoin };
+enum class PlayerInput {
+    Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick, WheelOnTheStakeBar
+};
 
-void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false)
+// A key as the display server sends it, at `time` in milliseconds (0: a key with no time).
+void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false, quint64 time = 0)
 {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text, repeat));
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                         : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                 : QString();
+    auto* event = new QKeyEvent(type, key, Qt::NoModifier, text, repeat);
+    event->setTimestamp(time);
+    QCoreApplication::postEvent(window.windowHandle(), event);
+}
+
+// How an X11 server repeats a held key: a release and a press sent at the same time, which the
+// toolkit marks as repeats when it reads both at once, and leaves unmarked when the press has
+// not arrived yet as it reads the release. Forty milliseconds apart, from `time` on.
+void postRepeats(QWidget& window, Qt::Key key, bool marked, quint64 time, int count)
+{
+    for (int repeat = 0; repeat < count; ++repeat, time += 40) {
+        postKey(window, QEvent::KeyRelease, key, marked, time);
+        postKey(window, QEvent::KeyPress, key, marked, time);
+    }
 }
 
 void postClick(QWidget& window, QWidget& target)
@@ -594,14 +614,16 @@ void MainWindowTest::inputDuringAWaitIsDropped_data()
     QTest::addColumn<WaitOn>("wait");
     QTest::addColumn<PlayerInput>("input");
     const std::pair<WaitOn, const char*> waits[] = {
-        {WaitOn::Coin, "coin of the pull"}, {WaitOn::ResultClip, "result clip"}, {WaitOn::QuitClip, "quit clip"}};
+        {WaitOn::Coin, "coin of the pull"}, {WaitOn::ResultClip, "result clip"}, {WaitOn::QuitClip, "quit clip"},
+        {WaitOn::StakeCoin, "coin of a stake change"}};
     const std::pair<PlayerInput, const char*> inputs[] = {
         {PlayerInput::Space, "Space"},
         {PlayerInput::SpaceReleasedAfterTheWait, "Space released after the wait"},
         {PlayerInput::Enter, "Enter"},
         {PlayerInput::EnterHeldThroughTheWait, "Enter held through the wait"},
         {PlayerInput::LeverClick, "click on the lever"},
-        {PlayerInput::InfoButtonClick, "click on the information button"}};
+        {PlayerInput::InfoButtonClick, "click on the information button"},
+        {PlayerInput::WheelOnTheStakeBar, "wheel notch on the stake bar"}};
     for (const auto& [wait, waitName] : waits) {
         for (const auto& [input, inputName] : inputs)
             QTest::addRow("%s during the %s", inputName, waitName) << wait << input;
@@ -623,7 +645,7 @@ void MainWindowTest::inputDuringAWaitIsDropped()
     QTRY_VERIFY(window.findChild<QWidget*>("lever")->hasFocus());
     rig.log.clear();
 
-    player.during = wait == WaitOn::Coin ? "coin.wav" : wait == WaitOn::ResultClip ? "uhoh.wav" : "tada.wav";
+    player.during = wait == WaitOn::ResultClip ? "uhoh.wav" : wait == WaitOn::QuitClip ? "tada.wav" : "coin.wav";
     player.act = [&] {
         switch (input) {
         case PlayerInput::Space:
@@ -646,6 +668,15 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         case PlayerInput::InfoButtonClick:
             postClick(window, *window.findChild<QWidget*>("infoButton"));
             break;
+        case PlayerInput::WheelOnTheStakeBar: {
+            QWidget* stake = window.findChild<QWidget*>("stakeBar");
+            const QPoint centre = stake->rect().center();
+            QCoreApplication::postEvent(window.windowHandle(),
+                                        new QWheelEvent(stake->mapTo(&window, centre), stake->mapToGlobal(centre),
+                                                        {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                                                        Qt::NoScrollPhase, false));
+            break;
+        }
         }
     };
     // The quit's message box waits for the player, whom the test plays: it notes the box and
@@ -667,6 +698,9 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         QTimer::singleShot(0, &window, [&machine] { machine.leave(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         expected = {"play tada.wav wait"};
+    } else if (wait == WaitOn::StakeCoin) {
+        window.findChild<QScrollBar*>("stakeBar")->setValue(2);
+        expected = {"play coin.wav wait"};
     } else {
         machine.pullLever();
         // While the reels turn the program is back in its event loop.
@@ -693,6 +727,99 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         plays << QString::fromStdString(act);
     QCOMPARE(plays, expected);
     QCOMPARE(messageWaited, wait == WaitOn::QuitClip);
+    if (wait == WaitOn::StakeCoin)
+        QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);
+    window.close();
+}
+
+void MainWindowTest::heldKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList spin{"play coin.wav wait", "play uhoh.wav wait"};
+    const QStringList oneCoin{"play coin.wav wait"};
+    const std::tuple<const char*, const char*, Qt::Key, QStringList> holds[] = {
+        {"Enter on the lever", "lever", Qt::Key_Return, spin},
+        {"Space on the lever", "lever", Qt::Key_Space, spin},
+        {"Enter on the stake bar", "stakeBar", Qt::Key_Return, spin},
+        {"Enter on the information button", "infoButton", Qt::Key_Return, oneCoin},
+        {"Down on the stake bar", "stakeBar", Qt::Key_Down, oneCoin},
+        {"Enter on the winnings window's OK", "okButton", Qt::Key_Return, {}},
+    };
+    for (const auto& [name, control, key, expected] : holds) {
+        for (bool marked : {true, false}) {
+            QTest::addRow("%s, repeats %s", name, marked ? "marked" : "unmarked")
+                << QString::fromLatin1(control) << int(key) << expected;
+        }
+    }
+}
+
+void MainWindowTest::heldKeyActsOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QStringList, expected);
+    const bool marked = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String(" marked"));
+    WindowRig rig;
+    PlayerActsDuringAWait player(rig.log);
+    Services services{player, rig.random, rig.store, rig.record, rig.links,
+                      [](const std::string& file) { return file; }};
+    rig.random.queueSymbols({Lemon, Lemon, Lemon});
+    MainWindow window(services);
+    QVERIFY(showActive(window));
+    QWidget* lever = window.findChild<QWidget*>("lever");
+    QTRY_VERIFY(lever->hasFocus());
+    QWidget* focused = window.findChild<QWidget*>(control);
+    if (control == QLatin1String("okButton")) {
+        window.machine().showWinnings();
+        QWidget* winnings = nullptr;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->isVisible())
+                winnings = other;
+        }
+        QVERIFY(showActive(*winnings));
+        focused = winnings->findChild<QWidget*>(control);
+    }
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    rig.log.clear();
+
+    // The key goes down at 1 s and repeats from 1.6 s on, through the pull's or the stake's coin
+    // and the spin, until it is let go at 3 s.
+    const auto held = Qt::Key(key);
+    QWidget* keyWindow = focused->window();
+    player.during = "coin.wav";
+    player.act = [&] { postRepeats(*QApplication::activeWindow(), held, marked, 1600, 5); };
+    const auto settle = [&] {
+        QCoreApplication::processEvents();
+        if (!lever->isEnabled()) {
+            for (Symbol stop : {Plum, Bell, Star}) {
+                rig.random.queueSymbols({stop});
+                window.machine().stopNextReel();
+            }
+        }
+        // The winnings window, once closed, hands the focus back to the lever.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(&window);
+    };
+    postKey(*keyWindow, QEvent::KeyPress, held, false, 1000);
+    settle();
+    for (quint64 time : {1800, 2200, 2600}) {
+        postRepeats(*QApplication::activeWindow(), held, marked, time, 5);
+        settle();
+    }
+    postKey(*QApplication::activeWindow(), QEvent::KeyRelease, held, false, 3000);
+    settle();
+
+    QStringList plays;
+    for (const std::string& act : rig.log)
+        plays << QString::fromStdString(act);
+    QCOMPARE(plays, expected);
+    if (control == QLatin1String("okButton"))
+        QCOMPARE(QApplication::focusWidget(), lever);
+    if (held == Qt::Key_Down)
+        QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);
     window.close();
 }
 
