@@ -183,6 +183,8 @@ void MainWindowTest::startUpState()
     QCOMPARE(rig.labelText("stakeLabel"), QStringLiteral("1"));
     QCOMPARE(rig.labelText("bestScoreLabel"), QStringLiteral("Meilleur score : 0 €"));
     QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : "));
+    // With no record stored, the lever's line has none to say.
+    QCOMPARE(rig.child("lever")->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
     QCOMPARE(rig.labelText("stakeTitle"), QStringLiteral("Mise € "));
     QCOMPARE(rig.labelText("bankTitle"), QStringLiteral("Banque "));
 
@@ -338,19 +340,25 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     });
 
     WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "99";
+    rig.store.values["Settings/NomScore"] = "Zoé";
     MainWindow& window = rig.open(Cherry, Bell, Bar);
+    QVERIFY(showActive(window));
     QWidget* lever = rig.child("lever");
+    QTRY_VERIFY(lever->hasFocus());
     const auto reelNames = [&] {
         QStringList names;
         for (int reel = 0; reel < 3; ++reel)
             names << rig.child(QStringLiteral("reel(%1)").arg(reel))->accessibleDescription();
         return names;
     };
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
+    // Until the first pull, the record to beat follows the bank and the stake.
+    const QString record = QStringLiteral(". Meilleur score : 99 € - Réalisé par : Zoé");
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1") + record);
     QCOMPARE(reelNames(), QStringList({"Cerise", "Cloche", "BAR"}));
 
     rig.child<QScrollBar>("stakeBar")->setValue(3);
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3"));
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3") + record);
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
     // from the reels, however many ticks; a stopped reel names its symbol.
@@ -374,6 +382,17 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     // The lever's line names the three symbols first, as the reels show them with the result.
     QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Prune, Citron, Étoile. Perdu ! - Banque 97 € - Mise € 3"));
+
+    // Once the lever has lost the focus, the result is the last one, after the present state: a
+    // Tab there and back, or another window and back, says no fresh result.
+    QVERIFY(lever->hasFocus());
+    const QString later = QStringLiteral("Banque 97 € - Mise € 3. Dernier lancer : Prune, Citron, Étoile. Perdu !");
+    QTest::keyClick(lever, Qt::Key_Tab);
+    QCOMPARE(lever->accessibleDescription(), later);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(lever->hasFocus());
+    QCOMPARE(lever->accessibleDescription(), later);
+    window.close();
 }
 
 
@@ -875,11 +894,18 @@ void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows_data()
 {
     QTest::addColumn<double>("bank");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("resultLine");
     // A loss at a stake of 10 takes the bank down to the given amount.
-    QTest::newRow("above the highest stake") << 70.0 << "La mise maxi est de 50 Euros";
-    QTest::newRow("capped") << 34.0 << "La mise maxi est de 34 Euros";
-    QTest::newRow("capped below the stake") << 6.0 << "La mise maxi est de 6 Euros";
-    QTest::newRow("empty") << 0.0 << "La banque est vide : le prochain lancer termine la partie";
+    QTest::newRow("above the highest stake") << 70.0 << "La mise maxi est de 50 Euros"
+                                             << "Prune, Cloche, Étoile. Perdu ! - Banque 70 € - Mise € 10";
+    QTest::newRow("capped") << 34.0 << "La mise maxi est de 34 Euros"
+                            << "Prune, Cloche, Étoile. Perdu ! - Banque 34 € - Mise € 10";
+    QTest::newRow("capped below the stake") << 6.0 << "La mise maxi est de 6 Euros"
+                                            << "Prune, Cloche, Étoile. Perdu ! - Banque 6 € - Mise € 6";
+    // The result that empties the bank says so, in the stake bar's words.
+    QTest::newRow("empty") << 0.0 << "La banque est vide : le prochain lancer termine la partie"
+                           << "Prune, Cloche, Étoile. Perdu ! - Banque 0 € - Mise € 0. "
+                              "La banque est vide : le prochain lancer termine la partie";
 }
 
 void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows()
@@ -898,6 +924,7 @@ void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows()
     }
     QCOMPARE(MachineProbe::bank(machine), bank);
     QTEST(stake->accessibleDescription(), "said");
+    QTEST(rig.child("lever")->accessibleDescription(), "resultLine");
 }
 
 QTEST_MAIN(MainWindowTest)
