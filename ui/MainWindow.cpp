@@ -227,6 +227,7 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
         for (QLabel* reel : reels_)
             setDescriptionIfChanged(reel, QString());
         recordLine_.clear();
+        resultIsNew_ = false;
     }
     lever_->setEnabled(enabled);
     quitButton_->setEnabled(enabled);
