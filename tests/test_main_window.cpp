@@ -109,6 +109,24 @@ public:
     std::function<void()> act;
 };
 
+// The main window on fakes, whose player acts during a wait, shown active with the lever focused.
+struct ActingPlayerRig
+{
+    WindowRig rig;
+    PlayerActsDuringAWait player{rig.log};
+    Services services{player, rig.random, rig.store, rig.record, rig.links,
+                      [](const std::string& file) { return file; }};
+    std::unique_ptr<MainWindow> window;
+
+    bool openActive()
+    {
+        rig.random.queueSymbols({Lemon, Lemon, Lemon});
+        window = std::make_unique<MainWindow>(services);
+        return showActive(*window)
+            && QTest::qWaitFor([this] { return window->findChild<QWidget*>("lever")->hasFocus(); });
+    }
+};
+
 enum class WaitOn { Coin, ResultClip, QuitClip, StakeCoin };
 enum class PlayerInput {
     Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick, WheelOnTheStakeBar
@@ -653,15 +671,12 @@ void MainWindowTest::inputDuringAWaitIsDropped()
 {
     QFETCH(WaitOn, wait);
     QFETCH(PlayerInput, input);
-    WindowRig rig;
+    ActingPlayerRig acting;
+    WindowRig& rig = acting.rig;
+    PlayerActsDuringAWait& player = acting.player;
     rig.store.values["Settings/HautScore"] = "1000"; // a quit with no new record
-    PlayerActsDuringAWait player(rig.log);
-    Services services{player, rig.random, rig.store, rig.record, rig.links,
-                      [](const std::string& file) { return file; }};
-    rig.random.queueSymbols({Lemon, Lemon, Lemon});
-    MainWindow window(services);
-    QVERIFY(showActive(window));
-    QTRY_VERIFY(window.findChild<QWidget*>("lever")->hasFocus());
+    QVERIFY(acting.openActive());
+    MainWindow& window = *acting.window;
     rig.log.clear();
 
     player.during = wait == WaitOn::ResultClip ? "uhoh.wav" : wait == WaitOn::QuitClip ? "tada.wav" : "coin.wav";
@@ -755,6 +770,7 @@ void MainWindowTest::heldKeyActsOnce_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("marked");
     QTest::addColumn<QStringList>("expected");
     const QStringList spin{"play coin.wav wait", "play uhoh.wav wait"};
     const QStringList oneCoin{"play coin.wav wait"};
@@ -769,7 +785,7 @@ void MainWindowTest::heldKeyActsOnce_data()
     for (const auto& [name, control, key, expected] : holds) {
         for (bool marked : {true, false}) {
             QTest::addRow("%s, repeats %s", name, marked ? "marked" : "unmarked")
-                << QString::fromLatin1(control) << int(key) << expected;
+                << QString::fromLatin1(control) << int(key) << marked << expected;
         }
     }
 }
@@ -778,17 +794,13 @@ void MainWindowTest::heldKeyActsOnce()
 {
     QFETCH(QString, control);
     QFETCH(int, key);
+    QFETCH(bool, marked);
     QFETCH(QStringList, expected);
-    const bool marked = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String(" marked"));
-    WindowRig rig;
-    PlayerActsDuringAWait player(rig.log);
-    Services services{player, rig.random, rig.store, rig.record, rig.links,
-                      [](const std::string& file) { return file; }};
-    rig.random.queueSymbols({Lemon, Lemon, Lemon});
-    MainWindow window(services);
-    QVERIFY(showActive(window));
+    ActingPlayerRig acting;
+    WindowRig& rig = acting.rig;
+    QVERIFY(acting.openActive());
+    MainWindow& window = *acting.window;
     QWidget* lever = window.findChild<QWidget*>("lever");
-    QTRY_VERIFY(lever->hasFocus());
     QWidget* focused = window.findChild<QWidget*>(control);
     if (control == QLatin1String("okButton")) {
         window.machine().showWinnings();
@@ -808,8 +820,8 @@ void MainWindowTest::heldKeyActsOnce()
     // and the spin, until it is let go at 3 s.
     const auto held = Qt::Key(key);
     QWidget* keyWindow = focused->window();
-    player.during = "coin.wav";
-    player.act = [&] { postRepeats(*QApplication::activeWindow(), held, marked, 1600, 5); };
+    acting.player.during = "coin.wav";
+    acting.player.act = [&] { postRepeats(*QApplication::activeWindow(), held, marked, 1600, 5); };
     const auto settle = [&] {
         QCoreApplication::processEvents();
         if (!lever->isEnabled()) {
