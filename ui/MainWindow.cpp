@@ -281,11 +281,7 @@ void MainWindow::updateLeverDescription()
                     + stakeLabel_->text();
     if (stakeBar_->maximum() <= 0)
         state += QStringLiteral(". ") + emptyBankText();
-    QStringList line;
-    if (resultIsNew_)
-        line << lastResult_ + QStringLiteral(" - ") + state;
-    else
-        line << state;
+    QStringList line{resultIsNew_ ? lastResult_ + QStringLiteral(" - ") + state : state};
     if (!resultIsNew_ && !lastResult_.isEmpty())
         line << tr("Dernier lancer : %1").arg(lastResult_);
     if (!recordLine_.isEmpty())
