@@ -18,6 +18,8 @@ public:
     std::string bestName;
 
     void load(SettingsStore& store);
+    // Whether a record was read: with none stored, the score reads as 0 and no one holds it.
+    bool held() const { return bestScore != 0 || !bestName.empty(); }
     // Stores the record if it beats the one stored now, which another copy of the game may have
     // stored since this one started: a record is only ever replaced by a higher one. Both keys in
     // one write, so that a failure never leaves a new score beside an old name. Returns whether
