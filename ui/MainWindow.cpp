@@ -87,7 +87,7 @@ void MainWindow::buildControls()
 
     lever_ = design::dressPictureButton(new LeverButton(reelFrame_), "lever",
                                         twipsRect(5520, 240, 1455, 2535),
-                                        design::loadPicture(QStringLiteral(":/pictures/lever.jpg")),
+                                        design::loadPicture(QStringLiteral(":/pictures/lever.png")),
                                         QStringLiteral("Lancer"));
     lever_->setDefault(true);
 

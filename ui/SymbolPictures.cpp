@@ -5,8 +5,8 @@
 SymbolPictures loadSymbolPictures()
 {
     static const char* const files[kSymbolCount] = {
-        ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
-        ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
+        ":/pictures/lemon.png", ":/pictures/cherry.png", ":/pictures/orange.png", ":/pictures/plum.png",
+        ":/pictures/bell.png",  ":/pictures/star.png",   ":/pictures/bar.png",
     };
     SymbolPictures pictures;
     for (int symbol = 0; symbol < kSymbolCount; ++symbol)

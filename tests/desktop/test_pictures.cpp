@@ -74,7 +74,7 @@ void PicturesTest::reelsShowSharpPicturesAtTheirSize()
 {
     WindowRig rig;
     rig.open(Plum, Bell, Bar);
-    const QString files[] = {QStringLiteral("plum.jpg"), QStringLiteral("bell.jpg"), QStringLiteral("bar.jpg")};
+    const QString files[] = {QStringLiteral("plum.png"), QStringLiteral("bell.png"), QStringLiteral("bar.png")};
 
     for (int reel = 0; reel < 3; ++reel) {
         const QPixmap shown = rig.child<QLabel>(QStringLiteral("reel(%1)").arg(reel))->pixmap();
@@ -87,7 +87,7 @@ void PicturesTest::pictureButtonsHoldTheSharpDrawing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file");
-    QTest::newRow("lever") << "lever" << "lever.jpg";
+    QTest::newRow("lever") << "lever" << "lever.png";
     QTest::newRow("cherries") << "infoButton" << "cherries.png";
     QTest::newRow("exit") << "quitButton" << "exit.png";
 }
