@@ -27,12 +27,14 @@ int main(int argc, char** argv)
     // A mistyped option would otherwise be ignored without a word; 2 is what GNU programs end with.
     if (!onlyToolkitOptionsLeft(argc, argv))
         return 2;
-    // The desktop entry and the installed icon share this name; the compiled-in picture stands
-    // in when the game runs from its build folder.
-    const QString applicationId = QString::fromLatin1(orvane::kApplicationId);
-    QGuiApplication::setDesktopFileName(applicationId);
-    QApplication::setWindowIcon(QIcon::fromTheme(applicationId,
-                                                 QIcon(QStringLiteral(":/pictures/cherries.png"))));
+    // The desktop entry names the installed icon, which a desktop shows for the game; the
+    // windows carry the same drawing compiled in, at its two sizes, so that no icon theme is
+    // searched before the first frame.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orvane::kApplicationId));
+    QIcon icon;
+    for (const char* file : {":/pictures/cherries.png", ":/pictures/cherries@2x.png"})
+        icon.addPixmap(QPixmap(QLatin1String(file)));
+    QApplication::setWindowIcon(icon);
 
     QtSettingsStore store;
     BestScoreRecord record;
