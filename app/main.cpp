@@ -49,8 +49,9 @@ int main(int argc, char** argv)
     design::centreOver(&window, nullptr);
     // The desktop frames the window as it shows: centred again then, its frame counted.
     new AfterFirstFrame(window, [&window] { design::centreOver(&window, nullptr); });
-    // The sound device opens once the window is on screen: loading SDL and reaching the sound
-    // server then leave its first frame alone. A click before that plays silently.
+    // The sound device opens once the window is on screen, and the clips are read as it opens:
+    // loading SDL, reading the files and reaching the sound server then leave the first frame
+    // alone. A play made meanwhile waits for the opening.
     new AfterFirstFrame(window, [&speaker] { speaker.openInBackground(); });
     window.show();
     return QApplication::exec();
