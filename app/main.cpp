@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orvane::kApplicationId));
     QIcon icon;
     for (const char* file : {":/pictures/cherries.png", ":/pictures/cherries@2x.png"})
-        icon.addPixmap(QPixmap(QLatin1String(file)));
+        icon.addPixmap(design::decodePicture(QLatin1String(file)));
     QApplication::setWindowIcon(icon);
 
     QtSettingsStore store;

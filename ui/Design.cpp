@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -37,12 +38,21 @@ QFont sansSerif(qreal points, bool bold)
                 points, bold, false);
 }
 
+QPixmap decodePicture(const QString& path)
+{
+    // Left to guess, Qt would load every image plug-in to ask whether it reads the file better
+    // than its own PNG decoder does.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap loadPicture(const QString& path)
 {
     if (qGuiApp->devicePixelRatio() <= 1)
-        return QPixmap(path);
+        return decodePicture(path);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    QPixmap sharp(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    QPixmap sharp = decodePicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     sharp.setDevicePixelRatio(2);
     return sharp;
 }

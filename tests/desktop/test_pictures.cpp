@@ -3,6 +3,7 @@
 #include "ui/WinningsWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -13,6 +14,8 @@ class PicturesTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // First: the other cases load pictures the way Qt guesses, which loads every plug-in.
+    void windowsLoadNoImagePlugin();
     void everyPictureKeepsItsSize_data();
     void everyPictureKeepsItsSize();
     void reelsShowSharpPicturesAtTheirSize();
@@ -50,6 +53,23 @@ void PicturesTest::initTestCase()
 {
     qInfo("device pixel ratio %g", qApp->devicePixelRatio());
     QVERIFY2(plainPictures().size() >= 12, qPrintable(plainPictures().join(QLatin1Char(' '))));
+}
+
+// Qt decodes PNG itself: the game's pictures, the window icon's and the winnings window's
+// included, are drawn without loading an image plug-in, and its library, before the first frame.
+void PicturesTest::windowsLoadNoImagePlugin()
+{
+    WindowRig rig;
+    rig.open();
+    WinningsWindow form(rig.record, rig.window->symbolPictures(), rig.links);
+    const QPixmap icon = design::decodePicture(QStringLiteral(":/pictures/cherries@2x.png"));
+    QVERIFY(!icon.isNull());
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    QVERIFY2(!mapped.contains(QStringLiteral("/imageformats/")),
+             qPrintable(mapped.split(QLatin1Char('\n')).filter(QStringLiteral("/imageformats/")).join(QLatin1Char('\n'))));
 }
 
 void PicturesTest::everyPictureKeepsItsSize_data()
