@@ -61,7 +61,7 @@ private:
     void updateLeverDescription();
 
     Services& services_;
-    const SymbolPictures symbolPictures_;
+    SymbolPictures symbolPictures_;
     ScreenFirstClipPlayer player_;
     SlotMachine machine_;
 
