@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -24,18 +25,35 @@ QFont face(const QStringList& families, qreal points, bool bold, bool italic)
     return font;
 }
 
+// Of the families wanted, in their order, those installed, or all of them when none is: for
+// every font made of a list, Qt looks each missing family up again, at a cost that shows in the
+// start-up, before it goes on to the next.
+QStringList installedOf(const QStringList& wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families << family;
+    }
+    return families.isEmpty() ? wanted : families;
+}
+
 } // namespace
 
 QFont comicSans(qreal points, bool bold, bool italic)
 {
-    return face({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, points, bold, italic);
+    static const QStringList families =
+        installedOf({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    return face(families, points, bold, italic);
 }
 
 QFont sansSerif(qreal points, bool bold)
 {
-    return face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
-                points, bold, false);
+    static const QStringList families =
+        installedOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    return face(families, points, bold, false);
 }
 
 QPixmap decodePicture(const QString& path)
