@@ -1,6 +1,7 @@
 // Linked, unchanged, into a program's own main: it hooks in while the application object is
 // built and writes on the standard output
 //   phase <name> <CLOCK_MONOTONIC ns>       when each phase of the start-up ends, before the frame
+//   cpu <ns>                                the processor time all its threads took until then
 //   frame <CLOCK_MONOTONIC ns>              once the first frame of a top-level window is on screen
 //   idle <timer events> <events> <VmHWM kB> once the standard input closes; the program then quits
 // counting the events from the last byte read on the standard input, or else from the first
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -72,6 +74,9 @@ private:
         std::printf("phase window %lld\n", builtAt_ != 0 ? builtAt_ : shownAt_);
         std::printf("phase showing %lld\n", shownAt_);
         std::printf("phase painting %lld\n", frameAt);
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("cpu %lld\n", cpu.tv_sec * 1'000'000'000LL + cpu.tv_nsec);
         std::printf("frame %lld\n", frameAt);
         std::fflush(stdout);
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);

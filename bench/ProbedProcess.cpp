@@ -103,6 +103,8 @@ double ProbedProcess::awaitFirstFrame()
         if (std::sscanf(line.c_str(), "phase %31s %lld", name, &at) == 2) {
             phases_.push_back({name, double(at - phaseBegan) / 1e6});
             phaseBegan = at;
+        } else if (std::sscanf(line.c_str(), "cpu %lld", &at) == 1) {
+            cpuMilliseconds_ = double(at) / 1e6;
         } else if (std::sscanf(line.c_str(), "frame %lld", &at) == 1) {
             return double(at - spawnedAt_) / 1e6;
         }

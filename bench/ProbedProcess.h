@@ -41,6 +41,9 @@ public:
     double awaitFirstFrame();
     // The phases reported before the first frame, in order, the first from the spawn on.
     const std::vector<Phase>& phases() const { return phases_; }
+    // The processor time the program took until its first frame: on a busy machine it varies
+    // far less than the time on the clock.
+    double cpuMilliseconds() const { return cpuMilliseconds_; }
     ThreadWakeups wakeups() const;
     // From now on the program counts its events afresh.
     void startCounting();
@@ -55,4 +58,5 @@ private:
     std::FILE* output_ = nullptr;
     long long spawnedAt_ = 0;
     std::vector<Phase> phases_;
+    double cpuMilliseconds_ = 0;
 };

@@ -52,6 +52,7 @@ struct Contender
     std::filesystem::path program;
     std::vector<std::string> environment;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     std::vector<std::string> phaseOrder;
     std::map<std::string, std::vector<double>> phases; // by name, one length a run
 };
@@ -67,6 +68,7 @@ void timeStartUps(std::vector<Contender>& contenders, int rounds)
         for (Contender& contender : contenders) {
             ProbedProcess process(contender.program, contender.environment);
             contender.milliseconds.push_back(process.awaitFirstFrame());
+            contender.cpuMilliseconds.push_back(process.cpuMilliseconds());
             if (contender.phaseOrder.empty()) {
                 for (const ProbedProcess::Phase& phase : process.phases())
                     contender.phaseOrder.push_back(phase.name);
@@ -149,6 +151,10 @@ void benchPlatform(const std::string& platform, const std::filesystem::path& fol
     for (std::size_t i = 1; i < contenders.size(); ++i)
         bench::printFastestRow("start-up to first frame, " + platform + ", " + contenders[i].label,
                                contenders[i].milliseconds, minimal.milliseconds, "ms", kMostStartUp);
+    bench::printComparisonRow("processor time to first frame, fastest run, " + platform + ", "
+                                  + contenders[1].label,
+                              fastest(contenders[1].cpuMilliseconds), fastest(minimal.cpuMilliseconds),
+                              "ms");
     printPhases(platform, contenders[1], minimal);
 
     const auto window = std::chrono::seconds(3);
