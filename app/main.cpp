@@ -36,12 +36,13 @@ int main(int argc, char** argv)
         icon.addPixmap(design::decodePicture(QLatin1String(file)));
     QApplication::setWindowIcon(icon);
 
+    // Before the player, which may still be reading the clips from it as the game ends.
+    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     QtSettingsStore store;
     BestScoreRecord record;
     ClockRandomSource random;
     SdlClipPlayer speaker;
     DesktopLinkOpener links;
-    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     Services services{speaker, random, store, record, links,
                       [&clipFolder](const std::string& file) { return loadWave(clipFolder, file); }};
 

@@ -43,7 +43,7 @@ public:
     void openInBackground();
 
     // Stops the sound that plays, then keeps the clips read, or, before the opening begins, the
-    // reader for the opening to read them with.
+    // reader for the opening to read them with: what the reader uses must then outlive the player.
     void loadClips(const ClipReader& read) override;
     void play(Sound sound, PlayMode mode) override;
 
