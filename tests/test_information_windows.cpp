@@ -342,7 +342,7 @@ void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
     WinningsWindow* form = openWinningsWindows().front();
     const auto symbolIn = [&](const QLabel* cell) {
         for (int s = 0; s < kSymbolCount; ++s) {
-            if (cell->pixmap().cacheKey() == rig.window->symbolPictures()[s].cacheKey())
+            if (cell->pixmap().cacheKey() == rig.window->symbolPictures()[Symbol(s)].cacheKey())
                 return Symbol(s);
         }
         return Symbol(-1);

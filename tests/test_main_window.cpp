@@ -224,9 +224,10 @@ void MainWindowTest::startUpState()
     QCOMPARE(rig.child<QPushButton>("lever")->toolTip(), QStringLiteral("Lancer"));
     QCOMPARE(rig.child<QPushButton>("quitButton")->accessibleName(), QStringLiteral("Quitter"));
     QCOMPARE(rig.child<QPushButton>("infoButton")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
-    // The seven symbol pictures are loaded, and only the reels show them.
+    // The seven symbol pictures are there, and only the reels show them.
     QStringList showingASymbol;
-    for (const QPixmap& picture : window.symbolPictures()) {
+    for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
+        const QPixmap& picture = window.symbolPictures()[Symbol(symbol)];
         QVERIFY(!picture.isNull());
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (label->pixmap().cacheKey() == picture.cacheKey())

@@ -81,7 +81,10 @@ QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const
 // focus of its own: the mark of the keyboard focus.
 void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
-// A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
+// One of the program's pictures, all PNG, decoded as the file holds it, whatever the screen.
+QPixmap decodePicture(const QString& path);
+
+// A picture of the program's, named by its plain file (":/pictures/lemon.png"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.
 QPixmap loadPicture(const QString& path);
 

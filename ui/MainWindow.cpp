@@ -34,7 +34,7 @@ void setDescriptionIfChanged(QWidget* widget, const QString& description)
 } // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), symbolPictures_(loadSymbolPictures()), player_(services.clips),
+    : QWidget(parent), services_(services), player_(services.clips),
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
     design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
@@ -87,7 +87,7 @@ void MainWindow::buildControls()
 
     lever_ = design::dressPictureButton(new LeverButton(reelFrame_), "lever",
                                         twipsRect(5520, 240, 1455, 2535),
-                                        design::loadPicture(QStringLiteral(":/pictures/lever.jpg")),
+                                        design::loadPicture(QStringLiteral(":/pictures/lever.png")),
                                         QStringLiteral("Lancer"));
     lever_->setDefault(true);
 
@@ -250,7 +250,7 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
 
 void MainWindow::showReel(int reel, Symbol symbol, bool turning)
 {
-    reels_.at(reel)->setPixmap(symbolPictures_.at(symbol));
+    reels_.at(reel)->setPixmap(symbolPictures_[symbol]);
     // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
     setDescriptionIfChanged(reels_.at(reel), turning ? QString() : symbolName(symbol));
 }

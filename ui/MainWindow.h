@@ -64,7 +64,7 @@ private:
     static QString emptyBankText();
 
     Services& services_;
-    const SymbolPictures symbolPictures_;
+    SymbolPictures symbolPictures_;
     ScreenFirstClipPlayer player_;
     SlotMachine machine_;
 
