@@ -7,6 +7,7 @@
 #include "game/SlotMachine.h"
 #include "services/Services.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,15 +34,18 @@ public:
 
     void setSpinControlsEnabled(bool enabled) override;
     void showReel(int reel, Symbol symbol, bool turning) override;
-    void setFrameCaption(const std::string& caption) override;
+    void showSpinning() override;
+    void showResult(Outcome outcome, double gain, std::optional<double> bank) override;
     void setBankLabel(const std::string& text) override;
     void setStakeLabel(const std::string& text) override;
-    void setBestScoreLines(const std::string& score, const std::string& name) override;
+    void showBestScore(double score, const std::string& holder) override;
     void startTimers() override;
     void stopTimers() override;
     int stakeValue() const override;
     void setStakeMaximum(int maximum) override;
-    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void showLeaving(double bank, bool newRecord) override;
+    void showBankrupt() override;
+    void showRecordFailure(const std::string& file) override;
     std::string askBestName(double bestScore) override;
     void showWinningsWindow() override;
     void endProgram() override;
@@ -55,6 +59,9 @@ private:
     void buildControls();
     void wireHandlers();
     void focusLever();
+    void setFrameCaption(const QString& caption);
+    // Waits until the player has closed it.
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
     // The lever tells a screen reader what the frame and the stake row show, after a spin with
     // the symbols the reels stopped on first: the reader says it as the focus lands on the lever,
     // at start and when a spin hands the controls back.
