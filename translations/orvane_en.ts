@@ -269,7 +269,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>The Orvane team - December 2026</translation>
+        <translation>Orvane team - December 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>
@@ -306,6 +306,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Réalisé par %1</source>
         <translation>Set by %1</translation>
+    </message>
+    <message>
+        <source>:/pictures/donate.png</source>
+        <translation>:/pictures/donate_en.png</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,8 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
                                tr("E-Mail : %1").arg(QLatin1String(author::kMailAddress)),
                                {font(), kFrameBlue, Qt::AlignHCenter});
     donationPicture_ = new LinkButton(this, "donationPicture", twipsRect(360, 5280, 1500, 660),
-                                      design::loadPicture(QStringLiteral(":/pictures/donate.png")),
+                                      // The picture carries words: each language names its own drawing.
+                                      design::loadPicture(tr(":/pictures/donate.png")),
                                       tr("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
 
     const QCursor hand = design::pictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
