@@ -1,5 +1,8 @@
 #include "Startup.h"
 
+#include "PlayerLanguage.h"
+
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -11,8 +14,16 @@
 
 namespace {
 
-constexpr const char* kNoDisplay =
-    "Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.\n";
+constexpr const char* kNoDisplay = QT_TRANSLATE_NOOP(
+    "Startup", "Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.\n");
+
+// The line said when there is no display, in the player's language, ready before the toolkit
+// connects: a failed connection ends the program from within the toolkit.
+QByteArray& noDisplayLine()
+{
+    static QByteArray line;
+    return line;
+}
 
 // What the toolkit says while it connects, held back: shown as it was when the connection
 // succeeds, replaced by our one line when it fails.
@@ -25,7 +36,7 @@ std::vector<std::string>& heldMessages()
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(noDisplayLine().constData(), stderr);
         _exit(EXIT_FAILURE);
     }
     heldMessages().push_back(qFormatLogMessage(type, context, message).toStdString());
@@ -52,10 +63,11 @@ bool desktopNamed(int argc, char** argv)
 
 } // namespace
 
-std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv, const PlayerLanguage& language)
 {
+    noDisplayLine() = language.translate("Startup", kNoDisplay).toUtf8();
     if (!desktopNamed(argc, argv)) {
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(noDisplayLine().constData(), stderr);
         return nullptr;
     }
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);

@@ -1,5 +1,6 @@
 #include "AfterFirstFrame.h"
 #include "CommandLine.h"
+#include "PlayerLanguage.h"
 #include "Startup.h"
 #include "services/BestScoreRecord.h"
 #include "services/ClockRandomSource.h"
@@ -19,13 +20,15 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = answerOwnOptions(argc, argv))
+    PlayerLanguage language;
+    if (const auto status = answerOwnOptions(argc, argv, language))
         return *status;
-    const auto application = openDisplay(argc, argv);
+    const auto application = openDisplay(argc, argv, language);
     if (!application)
         return 1;
+    language.install();
     // A mistyped option would otherwise be ignored without a word; 2 is what GNU programs end with.
-    if (!onlyToolkitOptionsLeft(argc, argv))
+    if (!onlyToolkitOptionsLeft(argc, argv, language))
         return 2;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(orvane::kApplicationId));
 

@@ -17,5 +17,3 @@ install(DIRECTORY packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/i
         FILES_MATCHING PATTERN "*.png")
 install(FILES assets/pictures/src/cherries.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ORVANE_ID}.svg)
-# The licence, in the form Debian reads it; the package's own build installs the same file there.
-install(FILES debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)

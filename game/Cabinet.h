@@ -2,9 +2,11 @@
 
 #include "Symbol.h"
 
+#include <optional>
 #include <string>
 
-enum class MessageIcon { Information, Critical };
+// How a spin ended, for the window to word.
+enum class Outcome { Lost, Won, Jackpot };
 
 // Everything the machine does to its windows. The main window carries it out on real widgets;
 // tests put a recorder in its place.
@@ -17,10 +19,14 @@ public:
     virtual void setSpinControlsEnabled(bool enabled) = 0;
     // A turning reel shows a passing picture; a stopped one, the symbol it stopped on.
     virtual void showReel(int reel, Symbol symbol, bool turning) = 0;
-    virtual void setFrameCaption(const std::string& caption) = 0;
+    // The frame's caption while the reels turn.
+    virtual void showSpinning() = 0;
+    // The frame's caption once they stopped: the result alone while its clip plays, then with the
+    // bank it left.
+    virtual void showResult(Outcome outcome, double gain, std::optional<double> bank) = 0;
     virtual void setBankLabel(const std::string& text) = 0;
     virtual void setStakeLabel(const std::string& text) = 0;
-    virtual void setBestScoreLines(const std::string& score, const std::string& name) = 0;
+    virtual void showBestScore(double score, const std::string& holder) = 0;
 
     // The animation timer, then the stop timer; each starts counting from zero.
     virtual void startTimers() = 0;
@@ -31,8 +37,13 @@ public:
     // change through the machine's stakeChanged() before this call returns.
     virtual void setStakeMaximum(int maximum) = 0;
 
-    // These three wait until the player has closed what they show.
-    virtual void showMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // These wait until the player has closed what they show.
+    // The player leaves with a bank, having just set a new record or not.
+    virtual void showLeaving(double bank, bool newRecord) = 0;
+    // The bank is empty: the game is over.
+    virtual void showBankrupt() = 0;
+    // The new record could not be written to the named settings file.
+    virtual void showRecordFailure(const std::string& file) = 0;
     // The modal name dialog, showing the new best score; returns the holder's name.
     virtual std::string askBestName(double bestScore) = 0;
 

@@ -1,6 +1,6 @@
 #include "HolderName.h"
 
-std::string holderName(const std::string& typed)
+std::string holderName(const std::string& typed, const std::string& anonymous)
 {
-    return typed.empty() ? std::string("Anonyme") : typed;
+    return typed.empty() ? anonymous : typed;
 }

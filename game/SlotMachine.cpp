@@ -28,8 +28,7 @@ void SlotMachine::start()
     record_.load(store_);
     random_.randomize();
     bank_ = 100;
-    cabinet_.setBestScoreLines("Meilleur score :" + spacedForm(record_.bestScore) + kEuro,
-                               "Réalisé par : " + record_.bestName);
+    cabinet_.showBestScore(record_.bestScore, record_.bestName);
     showBank();
     stake_ = 1;
     cabinet_.setStakeMaximum(kHighestStake);
@@ -58,7 +57,7 @@ void SlotMachine::pullLever()
 void SlotMachine::spinTick()
 {
     player_.play(Sound::Spin, PlayMode::Async);
-    cabinet_.setFrameCaption("Ca roule ...");
+    cabinet_.showSpinning();
     for (int reel = 0; reel <= kLastReel; ++reel) {
         if (reelsTurning_[reel])
             cabinet_.showReel(reel, randomSymbol(random_), true);
@@ -86,19 +85,19 @@ void SlotMachine::settle()
     // Before the result: a cap that moves the stake has its coin heard ahead of the result's clip.
     capStake();
 
-    std::string shown = "Gagné " + wholeForm(result.gain) + kEuro;
+    Outcome outcome = Outcome::Won;
     Sound sound = Sound::Tada;
     if (result.jackpot) {
-        shown = "Jackpot !!! " + shown;
+        outcome = Outcome::Jackpot;
         sound = Sound::Jackpot;
     } else if (result.gain <= 0) {
-        shown = "Perdu !";
+        outcome = Outcome::Lost;
         sound = Sound::Uhoh;
     }
-    cabinet_.setFrameCaption(shown);
+    cabinet_.showResult(outcome, result.gain, std::nullopt);
     player_.play(sound, PlayMode::Wait);
     // The bank joins the result once its clip has been heard.
-    cabinet_.setFrameCaption(shown + " - Banque " + wholeForm(bank_) + kEuro);
+    cabinet_.showResult(outcome, result.gain, bank_);
     cabinet_.setSpinControlsEnabled(true);
 }
 
@@ -128,16 +127,13 @@ void SlotMachine::leave()
             kept = record_.save(store_);
         } catch (const SettingsWriteError& error) {
             // A store that fails ends the game, as any failure of the store does, but says why.
-            cabinet_.showMessage(std::string("Le meilleur score n'a pas pu être enregistré dans le "
-                                             "fichier de réglages :\n")
-                                     + error.what(),
-                                 "Orvane", MessageIcon::Critical);
+            cabinet_.showRecordFailure(error.what());
             cabinet_.endProgram();
             return;
         }
         if (kept) {
             player_.play(Sound::Tada, PlayMode::Wait);
-            cabinet_.showMessage(leavingText(), "Bravo ! - Meilleur score !", MessageIcon::Information);
+            cabinet_.showLeaving(bank_, true);
             cabinet_.endProgram();
             return;
         }
@@ -146,7 +142,7 @@ void SlotMachine::leave()
     }
     if (bank_ > 0) {
         player_.play(Sound::Tada, PlayMode::Wait);
-        cabinet_.showMessage(leavingText(), "Game Over", MessageIcon::Information);
+        cabinet_.showLeaving(bank_, false);
         cabinet_.endProgram();
         return;
     }
@@ -164,15 +160,9 @@ void SlotMachine::showBank()
     cabinet_.setBankLabel(spacedForm(bank_) + kEuro);
 }
 
-std::string SlotMachine::leavingText() const
-{
-    return "Bravo ! - Vous quittez avec" + spacedForm(bank_) + " Euros.";
-}
-
 void SlotMachine::goBankrupt()
 {
     player_.play(Sound::Uhoh, PlayMode::Wait);
-    cabinet_.showMessage("Faillite ! La banque ne fait pas de crédit !", "Game Over",
-                         MessageIcon::Critical);
+    cabinet_.showBankrupt();
     cabinet_.endProgram();
 }

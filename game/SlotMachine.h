@@ -35,7 +35,6 @@ private:
     void settle();
     void capStake();
     void showBank();
-    std::string leavingText() const;
     void goBankrupt();
 
     Cabinet& cabinet_;

@@ -7,6 +7,5 @@ namespace author {
 inline constexpr const char* kWebSite = "https://orvane.example";
 inline constexpr const char* kDonationPage = "https://orvane.example/Don/Don.htm";
 inline constexpr const char* kMailAddress = "auteur@orvane.example";
-inline constexpr const char* kCredit = "L'équipe Orvane - Décembre 2026";
 
 } // namespace author

@@ -4,6 +4,7 @@
 #include "Version.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -144,7 +145,8 @@ bool SdlClipPlayer::open()
     // What a desktop's volume control shows: the game by its name and icon, and its one stream by
     // what it plays, with the role that lets the sound server treat it as a game's.
     sdl_->SetHint(SDL_HINT_APP_NAME, "Orvane");
-    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Effets sonores");
+    const QByteArray streamName = QCoreApplication::translate("SdlClipPlayer", "Effets sonores").toUtf8();
+    sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.constData());
     sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
     const SoundServerProperty icon("application.icon_name", orvane::kApplicationId);
     const SoundServerProperty role("media.role", "game");

@@ -5,8 +5,8 @@
 #    second minutes after the first, and fails unless the two builds' .deb files are the same
 #    byte for byte;
 #  - checks that the build ran the tests that need no desktop (debian/rules);
-#  - runs lintian on the binary package, which must print no tag at all, experimental, pedantic
-#    and informational ones included;
+#  - runs lintian on the source package and on the binary package, which must print no tag at
+#    all, experimental, pedantic and informational ones included;
 #  - runs the package's own tests (debian/tests) with autopkgtest on the built package, on this
 #    machine itself (its `null` virtualisation server): it installs the package and what its tests
 #    need, starts /usr/games/orvane without a display, and on a private X display where a pull of
@@ -117,13 +117,21 @@ echo "== tests at build time"
 grep -E '^(100% tests passed|standalone +=)' "$work/first/build.log" ||
     fail "the build log shows no passed run of the build-time tests"
 
+echo "== source package"
+# As a distribution receives it: the .dsc and its tarball, made from a clean clone.
+mkdir -p "$work/source"
+git clone --quiet "$root" "$work/source/orvane"
+(cd "$work/source" && dpkg-source --build orvane) >"$work/source.log" 2>&1 ||
+    fail "dpkg-source failed: $(cat "$work/source.log")"
+
 echo "== lintian"
-# Every tag counts, on the binary packages. lintian leaves files in TMPDIR: here they go with the
-# work folder; its remarks on how it runs (as root, say) go to its error output.
-tags=$(TMPDIR=$work lintian -E -I --pedantic --display-experimental "$work"/first/*.deb 2>"$work/lintian.log") ||
-    fail "lintian could not check the packages: $(cat "$work/lintian.log")"
+# Every tag counts, on the source package and the binary ones. lintian leaves files in TMPDIR:
+# here they go with the work folder; its remarks on how it runs (as root, say) go to its error
+# output.
+tags=$(TMPDIR=$work lintian -E -I --pedantic --display-experimental "$work"/source/*.dsc "$work"/first/*.deb \
+       2>"$work/lintian.log") || fail "lintian could not check the packages: $(cat "$work/lintian.log")"
 [ -z "$tags" ] || fail "lintian tags:"$'\n'"$tags"
-echo "no tag for $(cd "$work/first" && echo *.deb)"
+echo "no tag for $(cd "$work/source" && echo *.dsc) $(cd "$work/first" && echo *.deb)"
 
 if [ -n "$out" ]; then
     mkdir -p "$out"

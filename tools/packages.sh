@@ -1,6 +1,8 @@
 # The Debian packages the game needs, sourced by the scripts beside it.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsdl2-dev)
-RUN_PACKAGES=(qt6-qpa-plugins libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
+# Qt's translation tools (lupdate, lrelease, and their CMake functions) build the catalogues.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev)
+# Qt's translations of its own menus and buttons, which follow the game's language.
+RUN_PACKAGES=(libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 # What the desktop checks among the tests need: the desktop entry and metainfo validators, a
 # private display and session bus, the accessibility bus with its Python client, a window manager
 # with the X tools that read where it put the game's window, man to render the manual pages, for
@@ -13,10 +15,10 @@ DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose xvfb dbus-
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)
 # What tools/check-package.sh needs on top of the build packages: git to clone the sources, the
 # Debian package tools (no fakeroot: the package builds without root), the fonts the tests run at
-# build time lay the windows out in, and autopkgtest, which installs what the package's own tests
-# need (debian/tests/control).
-PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian fonts-comic-neue fonts-liberation2 autopkgtest xvfb xauth
-                  xdotool strace)
+# build time lay the windows out in, Qt's translations one of them reads its French menus from,
+# and autopkgtest, which installs what the package's own tests need (debian/tests/control).
+PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian fonts-comic-neue fonts-liberation2 qt6-translations-l10n autopkgtest
+                  xvfb xauth xdotool strace)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
 # Only for tools/screenshots.sh: a private display, a window manager, the mouse and keys, and

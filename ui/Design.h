@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -50,7 +51,7 @@ inline QString toQString(const std::string& utf8)
 // The highest stake the game or the bank allows, as the winnings window and the stake bar say it.
 inline QString highestStakeText(int euros)
 {
-    return QStringLiteral("La mise maxi est de %1 Euros").arg(euros);
+    return QCoreApplication::translate("design", "La mise maxi est de %1 Euros").arg(euros);
 }
 
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.

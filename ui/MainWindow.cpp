@@ -8,12 +8,12 @@
 #include "WinningsWindow.h"
 #include "game/Paytable.h"
 #include "services/BestScoreRecord.h"
+#include "services/NumberForms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -37,7 +37,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QWidget(parent), services_(services), player_(services.clips),
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
-    design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
+    design::makeFixedWindow(this, tr("Orvane v%1").arg(QLatin1String(orvane::kVersion)), 7365, 4155);
     design::setWindowBackground(this, kWindowBlue);
     setFont(design::comicSans(9.75));
     buildControls();
@@ -57,21 +57,21 @@ void MainWindow::buildControls()
     using design::LabelLook;
 
     reelFrame_ = new CaptionFrame(this, "reelFrame", twipsRect(120, 120, 7095, 2895),
-                                  QStringLiteral("Banque 100 €"), kFrameBlue, kYellow,
+                                  tr("Banque 100 €"), kFrameBlue, kYellow,
                                   comicSans(14.25, false, true));
 
     const LabelLook bestScoreLook{comicSans(9.75, true, true), kYellow, Qt::AlignLeft, kFrameBlue, design::Border::Sunken};
     bestScoreLabel_ = addLabel(this, "bestScoreLabel", twipsRect(120, 3240, 3855, 375), QStringLiteral("0000"),
                                bestScoreLook);
-    holderLabel_ = addLabel(this, "holderLabel", twipsRect(120, 3600, 3855, 375), QStringLiteral("Nom"),
+    holderLabel_ = addLabel(this, "holderLabel", twipsRect(120, 3600, 3855, 375), tr("Nom"),
                             bestScoreLook);
 
     infoButton_ = design::addPictureButton(this, "infoButton", twipsRect(4080, 3120, 1455, 975),
                                            design::loadPicture(QStringLiteral(":/pictures/cherries.png")),
-                                           QStringLiteral("Gains - Meilleur Score - A propos"));
+                                           tr("Gains - Meilleur Score - A propos"));
     quitButton_ = design::addPictureButton(this, "quitButton", twipsRect(5640, 3120, 1575, 975),
                                            design::loadPicture(QStringLiteral(":/pictures/exit.png")),
-                                           QStringLiteral("Quitter"));
+                                           tr("Quitter"));
 
     for (int reel = 0; reel < 3; ++reel) {
         auto* picture = new QLabel(reelFrame_);
@@ -80,7 +80,7 @@ void MainWindow::buildControls()
         picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // two pixels deep
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setFocusPolicy(Qt::StrongFocus);
-        picture->setAccessibleName(QStringLiteral("Rouleau %1").arg(reel + 1));
+        picture->setAccessibleName(tr("Rouleau %1").arg(reel + 1));
         design::setBackground(picture, kLightCyan);
         reels_[reel] = picture;
     }
@@ -88,11 +88,11 @@ void MainWindow::buildControls()
     lever_ = design::dressPictureButton(new LeverButton(reelFrame_), "lever",
                                         twipsRect(5520, 240, 1455, 2535),
                                         design::loadPicture(QStringLiteral(":/pictures/lever.png")),
-                                        QStringLiteral("Lancer"));
+                                        tr("Lancer"));
     lever_->setDefault(true);
 
     const QFont stakeFont = comicSans(12, true, true);
-    addLabel(reelFrame_, "stakeTitle", twipsRect(0, 2280, 975, 375), QStringLiteral("Mise € "),
+    addLabel(reelFrame_, "stakeTitle", twipsRect(0, 2280, 975, 375), tr("Mise € "),
              {stakeFont, kYellow, Qt::AlignRight});
     stakeLabel_ = addLabel(reelFrame_, "stakeLabel", twipsRect(960, 2280, 735, 375), QStringLiteral("1"),
                            {comicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
@@ -105,7 +105,7 @@ void MainWindow::buildControls()
     stakeBar_->setSingleStep(1);
     stakeBar_->setPageStep(1);
     stakeBar_->setFocusPolicy(Qt::StrongFocus);
-    stakeBar_->setAccessibleName(QStringLiteral("Mise"));
+    stakeBar_->setAccessibleName(tr("Mise"));
     // The toolkit's own menu (in English, with jumps to either end) has no place in the game.
     stakeBar_->setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -113,8 +113,8 @@ void MainWindow::buildControls()
              {design::sansSerif(18, true), kYellow, Qt::AlignHCenter});
     addLabel(reelFrame_, "plusSign", twipsRect(2280, 2400, 375, 375), QStringLiteral("+"),
              {design::sansSerif(13.5, true), kYellow, Qt::AlignHCenter});
-    bankTitle_ = addLabel(reelFrame_, "bankTitle", twipsRect(2640, 2280, 1335, 375), QStringLiteral("Banque "),
-                          {stakeFont, kYellow, Qt::AlignRight});
+    addLabel(reelFrame_, "bankTitle", twipsRect(2640, 2280, 1335, 375), tr("Banque "),
+             {stakeFont, kYellow, Qt::AlignRight});
     bankLabel_ = addLabel(reelFrame_, "bankLabel", twipsRect(3960, 2280, 1455, 375),
                           QStringLiteral("100 €"),
                           {comicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
@@ -241,7 +241,7 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
         QStringList symbols;
         for (QLabel* reel : reels_)
             symbols << reel->accessibleDescription();
-        lastResult_ = symbols.join(QStringLiteral(", ")) + QStringLiteral(". ") + previousCaption_;
+        lastSpin_ = symbols.join(QStringLiteral(", ")) + QStringLiteral(". ") + lastResult_;
         resultIsNew_ = true;
         updateLeverDescription();
         lever_->setFocus(Qt::OtherFocusReason);
@@ -255,12 +255,21 @@ void MainWindow::showReel(int reel, Symbol symbol, bool turning)
     setDescriptionIfChanged(reels_.at(reel), turning ? QString() : symbolName(symbol));
 }
 
-void MainWindow::setFrameCaption(const std::string& caption)
+void MainWindow::showSpinning()
 {
-    // At the end of a spin the frame shows the result alone while its clip plays, then with the
-    // bank: the caption before the last is the result.
-    previousCaption_ = reelFrame_->caption();
-    reelFrame_->setCaption(toQString(caption));
+    reelFrame_->setCaption(tr("Ca roule ..."));
+}
+
+void MainWindow::showResult(Outcome outcome, double gain, std::optional<double> bank)
+{
+    const QString euros = toQString(wholeForm(gain));
+    QString shown = tr("Gagné %1 €").arg(euros);
+    if (outcome == Outcome::Jackpot)
+        shown = tr("Jackpot !!! Gagné %1 €").arg(euros);
+    else if (outcome == Outcome::Lost)
+        shown = tr("Perdu !");
+    lastResult_ = shown;
+    reelFrame_->setCaption(bank ? tr("%1 - Banque %2 €").arg(shown, toQString(wholeForm(*bank))) : shown);
 }
 
 void MainWindow::setBankLabel(const std::string& text)
@@ -277,13 +286,12 @@ void MainWindow::setStakeLabel(const std::string& text)
 
 void MainWindow::updateLeverDescription()
 {
-    QString state = bankTitle_->text() + bankLabel_->text().trimmed() + QStringLiteral(" - Mise € ")
-                    + stakeLabel_->text();
+    QString state = tr("Banque %1 - Mise € %2").arg(bankLabel_->text().trimmed(), stakeLabel_->text());
     if (stakeBar_->maximum() <= 0)
         state += QStringLiteral(". ") + emptyBankText();
-    QStringList line{resultIsNew_ ? lastResult_ + QStringLiteral(" - ") + state : state};
-    if (!resultIsNew_ && !lastResult_.isEmpty())
-        line << tr("Dernier lancer : %1").arg(lastResult_);
+    QStringList line{resultIsNew_ ? lastSpin_ + QStringLiteral(" - ") + state : state};
+    if (!resultIsNew_ && !lastSpin_.isEmpty())
+        line << tr("Dernier lancer : %1").arg(lastSpin_);
     if (!recordLine_.isEmpty())
         line << recordLine_;
     setDescriptionIfChanged(lever_, line.join(QStringLiteral(". ")));
@@ -294,10 +302,11 @@ QString MainWindow::emptyBankText()
     return tr("La banque est vide : le prochain lancer termine la partie");
 }
 
-void MainWindow::setBestScoreLines(const std::string& score, const std::string& name)
+void MainWindow::showBestScore(double score, const std::string& holder)
 {
-    bestScoreLabel_->setText(toQString(score));
-    holderLabel_->setText(toQString(name));
+    // The amount's form begins with its space, or its minus sign: "Meilleur score : 250 €".
+    bestScoreLabel_->setText(tr("Meilleur score :%1 €").arg(toQString(spacedForm(score))));
+    holderLabel_->setText(tr("Réalisé par : %1").arg(toQString(holder)));
     // A player hears the record to beat with the bank, as a sighted one sees it beside the bank.
     recordLine_ = services_.record.held() ? bestScoreLabel_->text() + QStringLiteral(" - ") + holderLabel_->text()
                                           : QString();
@@ -330,10 +339,27 @@ void MainWindow::setStakeMaximum(int maximum)
     updateLeverDescription();
 }
 
-void MainWindow::showMessage(const std::string& text, const std::string& title, MessageIcon icon)
+void MainWindow::showLeaving(double bank, bool newRecord)
 {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    toQString(title), toQString(text), QMessageBox::Ok, this);
+    showMessage(QMessageBox::Information, newRecord ? tr("Bravo ! - Meilleur score !") : tr("Game Over"),
+                tr("Bravo ! - Vous quittez avec%1 Euros.").arg(toQString(spacedForm(bank))));
+}
+
+void MainWindow::showBankrupt()
+{
+    showMessage(QMessageBox::Critical, tr("Game Over"), tr("Faillite ! La banque ne fait pas de crédit !"));
+}
+
+void MainWindow::showRecordFailure(const std::string& file)
+{
+    showMessage(QMessageBox::Critical, QStringLiteral("Orvane"),
+                tr("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages :\n%1")
+                    .arg(toQString(file)));
+}
+
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

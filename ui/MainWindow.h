@@ -7,6 +7,7 @@
 #include "game/SlotMachine.h"
 #include "services/Services.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,15 +34,18 @@ public:
 
     void setSpinControlsEnabled(bool enabled) override;
     void showReel(int reel, Symbol symbol, bool turning) override;
-    void setFrameCaption(const std::string& caption) override;
+    void showSpinning() override;
+    void showResult(Outcome outcome, double gain, std::optional<double> bank) override;
     void setBankLabel(const std::string& text) override;
     void setStakeLabel(const std::string& text) override;
-    void setBestScoreLines(const std::string& score, const std::string& name) override;
+    void showBestScore(double score, const std::string& holder) override;
     void startTimers() override;
     void stopTimers() override;
     int stakeValue() const override;
     void setStakeMaximum(int maximum) override;
-    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void showLeaving(double bank, bool newRecord) override;
+    void showBankrupt() override;
+    void showRecordFailure(const std::string& file) override;
     std::string askBestName(double bestScore) override;
     void showWinningsWindow() override;
     void endProgram() override;
@@ -55,6 +59,8 @@ private:
     void buildControls();
     void wireHandlers();
     void focusLever();
+    // Waits until the player has closed it.
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
     // The lever tells a screen reader what a sighted player reads at a glance: the bank and the
     // stake, an empty bank's warning, and the record to beat until the first pull. The reader
     // says it as the focus lands on the lever. A spin's result leads the line once, as the spin
@@ -75,7 +81,6 @@ private:
     QPushButton* infoButton_ = nullptr;
     QScrollBar* stakeBar_ = nullptr;
     QLabel* stakeLabel_ = nullptr;
-    QLabel* bankTitle_ = nullptr;
     QLabel* bankLabel_ = nullptr;
     QLabel* bestScoreLabel_ = nullptr;
     QLabel* holderLabel_ = nullptr;
@@ -83,13 +88,13 @@ private:
     QTimer* spinTimer_ = nullptr;
     QTimer* stopTimer_ = nullptr;
 
-    // The last spin's result: the symbols the reels stopped on and what the frame said of them
-    // before the bank joined it; empty until the first spin has ended.
+    // The last result as the frame words it before the bank joins it.
     QString lastResult_;
+    // The last spin: the symbols the reels stopped on and its result; empty until the first spin
+    // has ended.
+    QString lastSpin_;
     // Whether the lever has kept the focus since the result came.
     bool resultIsNew_ = false;
-    // The frame's caption before its last change.
-    QString previousCaption_;
     // The best score and its holder, said with the lever's line from a change of the record to
     // the next pull; empty without a record.
     QString recordLine_;

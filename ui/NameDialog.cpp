@@ -21,20 +21,20 @@ constexpr int kLongestName = 30;
 
 NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
 {
-    design::makeFixedWindow(this, QStringLiteral("Meilleur Score"), 5250, 2475);
+    design::makeFixedWindow(this, tr("Meilleur Score"), 5250, 2475);
     design::setWindowBackground(this, design::colour::kWindowBlue);
     setFont(design::comicSans(9.75));
     setModal(true);
 
     const QColor text = palette().color(QPalette::WindowText);
     design::addLabel(this, "congratulations", twipsRect(240, 120, 4695, 375),
-                     QStringLiteral("Bravo vous avez réalisé le meilleur score !!!"),
+                     tr("Bravo vous avez réalisé le meilleur score !!!"),
                      {design::comicSans(12), text, Qt::AlignHCenter});
     bestScoreLabel_ = design::addLabel(this, "bestScoreLabel", twipsRect(720, 600, 3975, 495),
                                        QStringLiteral("0000"),
                                        {design::comicSans(14.25, true), text, Qt::AlignHCenter,
                                         std::nullopt, design::Border::Box});
-    design::addLabel(this, "nameTitle", twipsRect(240, 1320, 1335, 375), QStringLiteral("Votre nom :"),
+    design::addLabel(this, "nameTitle", twipsRect(240, 1320, 1335, 375), tr("Votre nom :"),
                      {design::comicSans(12), text, Qt::AlignRight});
 
     nameBox_ = new QLineEdit(this);
@@ -42,9 +42,9 @@ NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
     nameBox_->setGeometry(twipsRect(1680, 1290, 3015, 390));
     nameBox_->setFont(design::sansSerif(12));
     nameBox_->setValidator(new CharacterLimitValidator(kLongestName, nameBox_));
-    nameBox_->setAccessibleName(QStringLiteral("Votre nom"));
+    nameBox_->setAccessibleName(tr("Votre nom"));
 
-    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    okButton_ = new QPushButton(tr("&OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(twipsRect(2040, 1920, 1455, 375));
     okButton_->setFont(design::sansSerif(8.25));
@@ -67,12 +67,12 @@ void NameDialog::showScore(double bestScore)
     bestScoreLabel_->setText(design::toQString(spacedForm(bestScore) + " €"));
     // Named as the main window's line says it: a screen reader reads the dialog's lines when it
     // opens, the congratulation, then this one, before the name box, and a bare amount is no line.
-    bestScoreLabel_->setAccessibleName(QStringLiteral("Meilleur score :") + bestScoreLabel_->text());
+    bestScoreLabel_->setAccessibleName(tr("Meilleur score :%1").arg(bestScoreLabel_->text()));
 }
 
 QString NameDialog::bestName() const
 {
-    return design::toQString(holderName(nameBox_->text().toStdString()));
+    return design::toQString(holderName(nameBox_->text().toStdString(), tr("Anonyme").toStdString()));
 }
 
 void NameDialog::keyPressEvent(QKeyEvent* event)

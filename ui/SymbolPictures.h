@@ -2,6 +2,7 @@
 
 #include "game/Symbol.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QString>
 
@@ -21,7 +22,10 @@ private:
 // A symbol as a screen reader says it, for the pictures that show it.
 inline QString symbolName(Symbol symbol)
 {
-    static const char* const names[kSymbolCount] = {"Citron", "Cerise", "Orange", "Prune",
-                                                    "Cloche", "Étoile", "BAR"};
-    return QString::fromUtf8(names[symbol]);
+    static const char* const names[kSymbolCount] = {
+        QT_TRANSLATE_NOOP("SymbolPictures", "Citron"), QT_TRANSLATE_NOOP("SymbolPictures", "Cerise"),
+        QT_TRANSLATE_NOOP("SymbolPictures", "Orange"), QT_TRANSLATE_NOOP("SymbolPictures", "Prune"),
+        QT_TRANSLATE_NOOP("SymbolPictures", "Cloche"), QT_TRANSLATE_NOOP("SymbolPictures", "Étoile"),
+        QT_TRANSLATE_NOOP("SymbolPictures", "BAR")};
+    return QCoreApplication::translate("SymbolPictures", names[symbol]);
 }

@@ -70,44 +70,46 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
                                LinkOpener& links, QWidget* parent)
     : QWidget(parent), links_(links)
 {
-    design::makeFixedWindow(this, QStringLiteral("Les Gains - Meilleur Score - A propos"), 7410, 6015);
+    design::makeFixedWindow(this, tr("Les Gains - Meilleur Score - A propos"), 7410, 6015);
     design::setWindowBackground(this, kWindowBlue);
     setFont(design::sansSerif(8.25));
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads it; the next opening loads it anew
 
     const QFont frameFont = design::comicSans(14.25, false, true);
     auto* paytableFrame = new CaptionFrame(this, "paytableFrame", twipsRect(120, 120, 3855, 5055),
-                                           QStringLiteral("Les gains - Pour 1 € "), kLightCyan, kRed, frameFont);
+                                           tr("Les gains - Pour 1 € "), kLightCyan, kRed, frameFont);
     auto* bestScoreFrame = new CaptionFrame(this, "bestScoreFrame", twipsRect(4080, 120, 3255, 2175),
-                                            QStringLiteral("Meilleur Score "), kLightCyan, kRed, frameFont);
+                                            tr("Meilleur Score "), kLightCyan, kRed, frameFont);
     auto* aboutFrame = new CaptionFrame(this, "aboutFrame", twipsRect(4080, 2400, 3255, 2775),
-                                        QStringLiteral("A propos "), kLightCyan, kRed, frameFont);
+                                        tr("A propos "), kLightCyan, kRed, frameFont);
     std::vector<QWidget*> readingOrder = buildPaytable(paytableFrame);
 
     const design::LabelLook scoreLook{design::comicSans(14.25, true, true), kRed, Qt::AlignHCenter,
                                       kLightCyan, Border::Box};
     bestScoreLabel_ = addReadingStop(bestScoreFrame, "bestScoreLabel", twipsRect(120, 600, 3015, 495), QStringLiteral("0000"),
                                      scoreLook);
-    design::addLabel(bestScoreFrame, "holderTitle", twipsRect(120, 1200, 2775, 255), QStringLiteral("Réalisé par"),
+    design::addLabel(bestScoreFrame, "holderTitle", twipsRect(120, 1200, 2775, 255), tr("Réalisé par"),
                      {design::comicSans(9.75), kBlack, Qt::AlignHCenter});
-    holderLabel_ = addReadingStop(bestScoreFrame, "holderLabel", twipsRect(120, 1560, 3015, 465), QStringLiteral("Nom"),
+    holderLabel_ = addReadingStop(bestScoreFrame, "holderLabel", twipsRect(120, 1560, 3015, 465), tr("Nom"),
                                   scoreLook);
 
     auto* version = addReadingStop(aboutFrame, "version", twipsRect(240, 720, 2775, 375),
-                                   QStringLiteral("Orvane Version ") + QLatin1String(orvane::kVersion),
+                                   tr("Orvane Version %1").arg(QLatin1String(orvane::kVersion)),
                                    {design::comicSans(9.75, true, true), QColor(0x00, 0x00, 0xC0),
                                     Qt::AlignHCenter, kLightCyan, Border::Box});
-    auto* credit = addReadingStop(aboutFrame, "credit", twipsRect(360, 1320, 2535, 255), toQString(author::kCredit),
-                                   {font(), kBlack, Qt::AlignLeft});
+    auto* credit = addReadingStop(aboutFrame, "credit", twipsRect(360, 1320, 2535, 255),
+                                  tr("L'équipe Orvane - Décembre 2026"),
+                                  {font(), kBlack, Qt::AlignLeft});
     siteLink_ = new LinkButton(aboutFrame, "siteLink", twipsRect(120, 1680, 2895, 255),
-                               QStringLiteral("Url : ") + toQString(author::kWebSite),
+                               tr("Url : %1").arg(QLatin1String(author::kWebSite)),
                                {font(), kFrameBlue, Qt::AlignHCenter});
     mailLink_ = new LinkButton(aboutFrame, "mailLink", twipsRect(240, 2040, 2775, 255),
-                               QStringLiteral("E-Mail : ") + toQString(author::kMailAddress),
+                               tr("E-Mail : %1").arg(QLatin1String(author::kMailAddress)),
                                {font(), kFrameBlue, Qt::AlignHCenter});
     donationPicture_ = new LinkButton(this, "donationPicture", twipsRect(360, 5280, 1500, 660),
-                                      design::loadPicture(QStringLiteral(":/pictures/donate.png")),
-                                      QStringLiteral("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
+                                      // The picture carries words: each language names its own drawing.
+                                      design::loadPicture(tr(":/pictures/donate.png")),
+                                      tr("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
 
     const QCursor hand = design::pictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
     for (LinkButton* link : {donationPicture_, siteLink_, mailLink_})
@@ -116,7 +118,7 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
     connect(siteLink_, &LinkButton::clicked, this, &WinningsWindow::openSite);
     connect(mailLink_, &LinkButton::clicked, this, &WinningsWindow::openMail);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(twipsRect(5880, 5280, 1335, 615));
     ok->setFont(design::sansSerif(8.25, true));
@@ -153,7 +155,7 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
         // For a stake of 1 €, what the line pays is its multiplier. The line is read whole where it
         // is reached: its pictures, then its gain.
         QLabel* amount = addReadingStop(frame, place.labelName, twipsRect(2040, top + 120, place.labelWidth, 255),
-                                        QStringLiteral("%1 Euros").arg(line.multiplier), amountLook);
+                                        tr("%1 Euros").arg(line.multiplier), amountLook);
         amount->setAccessibleName(said.join(QLatin1Char(' ')) + QLatin1Char(' ') + amount->text());
         readingOrder.push_back(amount);
     }
@@ -165,13 +167,13 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
     symbolCells_.emplace_back(addPictureCell(frame, QStringLiteral("wildBar"), twipsRect(3120, 1920, 375, 375)),
                               Bar);
     QLabel* barNote = addReadingStop(frame, "wildBarNote", twipsRect(2760, 2400, 975, 1575),
-                                     QStringLiteral("Remplace n'importe quelle image dans les deux dernières colonnes."),
+                                     tr("Remplace n'importe quelle image dans les deux dernières colonnes."),
                                      noteLook);
     barNote->setWordWrap(true);
     // The note goes with the BAR picture above it.
     barNote->setAccessibleName(symbolName(Bar) + QLatin1Char(' ') + barNote->text());
     QLabel* stakeRule = addReadingStop(frame, "stakeNote", twipsRect(120, 4680, 3615, 375),
-                                       QStringLiteral(" * Les gains sont multipliés par la mise"),
+                                       tr(" * Les gains sont multipliés par la mise"),
                                        {design::comicSans(9.75), kBlack, Qt::AlignLeft});
     readingOrder.insert(readingOrder.end(), {stakeNote, barNote, stakeRule});
     return readingOrder;
@@ -182,8 +184,8 @@ void WinningsWindow::fillIn(const BestScoreRecord& record, const SymbolPictures&
     bestScoreLabel_->setText(toQString(spacedForm(record.bestScore) + " €"));
     holderLabel_->setText(toQString(record.bestName));
     // Read with what the frame and the line above them say of them.
-    bestScoreLabel_->setAccessibleName(QStringLiteral("Meilleur Score ") + bestScoreLabel_->text().trimmed());
-    holderLabel_->setAccessibleName(QStringLiteral("Réalisé par ") + holderLabel_->text());
+    bestScoreLabel_->setAccessibleName(tr("Meilleur Score %1").arg(bestScoreLabel_->text().trimmed()));
+    holderLabel_->setAccessibleName(tr("Réalisé par %1").arg(holderLabel_->text()));
     for (const auto& [cell, symbol] : symbolCells_) {
         cell->setPixmap(pictures[symbol]);
         cell->setAccessibleName(symbolName(symbol));

@@ -76,5 +76,6 @@ png  cherries 32 32
 png  exit     32 32
 png  hand     32 32
 opaque_png donate 100 44 '#D4D4D4'
+opaque_png donate_en 100 44 '#D4D4D4'
 
 echo "render.sh: pictures written to $here"

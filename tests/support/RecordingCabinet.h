@@ -3,13 +3,15 @@
 #include "ActLog.h"
 #include "game/Cabinet.h"
 #include "game/SlotMachine.h"
+#include "services/NumberForms.h"
 
 #include <algorithm>
 #include <array>
 
-// Logs every effect the machine asks for and keeps what a player would see. Its stake scroll bar
-// holds its value within its range and reports a change caused by a lower maximum at once,
-// as the real one does.
+// Logs every effect the machine asks for and keeps what a player would see, worded as the game's
+// French windows word it so that a log reads as the game plays. Its stake scroll bar holds its
+// value within its range and reports a change caused by a lower maximum at once, as the real one
+// does.
 class RecordingCabinet : public Cabinet
 {
 public:
@@ -26,10 +28,15 @@ public:
         reelsTurning.at(reel) = turning;
         log_.push_back("reel " + std::to_string(reel) + " " + std::to_string(symbol));
     }
-    void setFrameCaption(const std::string& caption) override
+    void showSpinning() override { setFrameCaption("Ca roule ..."); }
+    void showResult(Outcome outcome, double gain, std::optional<double> bank) override
     {
-        shownCaption = caption;
-        log_.push_back("caption " + caption);
+        std::string shown = "Gagné " + wholeForm(gain) + " €";
+        if (outcome == Outcome::Jackpot)
+            shown = "Jackpot !!! " + shown;
+        else if (outcome == Outcome::Lost)
+            shown = "Perdu !";
+        setFrameCaption(bank ? shown + " - Banque " + wholeForm(*bank) + " €" : shown);
     }
     void setBankLabel(const std::string& text) override
     {
@@ -41,11 +48,11 @@ public:
         stakeLabel = text;
         log_.push_back("stake " + text);
     }
-    void setBestScoreLines(const std::string& score, const std::string& name) override
+    void showBestScore(double score, const std::string& holder) override
     {
-        scoreLine = score;
-        nameLine = name;
-        log_.push_back("best " + score + " | " + name);
+        scoreLine = "Meilleur score :" + spacedForm(score) + " €";
+        nameLine = "Réalisé par : " + holder;
+        log_.push_back("best " + scoreLine + " | " + nameLine);
     }
     void startTimers() override
     {
@@ -71,10 +78,19 @@ public:
         moveStake(std::clamp(stakeBarValue + step, stakeBarMinimum, stakeBarMaximum));
     }
 
-    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override
+    void showLeaving(double bank, bool newRecord) override
     {
-        log_.push_back("message " + text + " | " + title + " | "
-                       + (icon == MessageIcon::Critical ? "critical" : "information"));
+        showMessage("Bravo ! - Vous quittez avec" + spacedForm(bank) + " Euros.",
+                    newRecord ? "Bravo ! - Meilleur score !" : "Game Over", "information");
+    }
+    void showBankrupt() override
+    {
+        showMessage("Faillite ! La banque ne fait pas de crédit !", "Game Over", "critical");
+    }
+    void showRecordFailure(const std::string& file) override
+    {
+        showMessage("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages :\n" + file, "Orvane",
+                    "critical");
     }
     std::string askBestName(double bestScore) override
     {
@@ -100,6 +116,15 @@ public:
     bool ended = false;
 
 private:
+    void setFrameCaption(const std::string& caption)
+    {
+        shownCaption = caption;
+        log_.push_back("caption " + caption);
+    }
+    void showMessage(const std::string& text, const std::string& title, const std::string& icon)
+    {
+        log_.push_back("message " + text + " | " + title + " | " + icon);
+    }
     void moveStake(int value)
     {
         if (value == stakeBarValue)
