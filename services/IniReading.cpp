@@ -129,6 +129,11 @@ IniLine readIniLine(std::string_view text)
     text = trimmed(text);
     if (text.empty())
         return line;
+    // A comment, which the library skips as it reads and the game keeps as it stands.
+    if (text.front() == '#' || text.front() == ';') {
+        line.kind = IniLine::Comment;
+        return line;
+    }
     const LineShape shape = shapeOf(text);
     line.whole = shape.whole;
     if (text.front() == '[') {
