@@ -79,6 +79,9 @@ inline std::vector<SettingsFileCase> settingsFileCases()
         // game does not know. The library reads past them, and they stay as they are.
         {"comment-lines", "# a note\n; another\n\n[Settings]\n  # inside\nHautScore=9000\n;x=1\nNomScore=Alice\n", 9000,
          alice, false},
+        // A line starting with "#" is one without a key to the library: a quote left open on it
+        // joins the lines below, and the record with them.
+        {"comment-with-open-quote", "# it's \"quoted\n" + record, 9000, alice, true},
         {"unknown-section-and-keys", "[Affichage]\nTheme=sombre\n\n[Settings]\nHautScore=9000\nCouleur=2\nNomScore=Alice\n",
          9000, alice, false},
         {"byte-order-mark-and-windows-line-ends",
