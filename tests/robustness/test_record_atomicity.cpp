@@ -171,7 +171,7 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
             ++keptOld;
         }
     }
-    qInfo("%d kills in writes of %lld us: %d left the old record, %d the new one, %d files beside it",
+    qInfo("%d kills in writes of %lld us: %d left the old record, %d the new one; %d files beside it, counted after each kill",
           kKills, writeMicroseconds, keptOld, keptNew, filesLeft);
     // The kills fell both before and after the moment the new record took its place.
     QVERIFY(keptOld > 0);
