@@ -569,7 +569,7 @@ void RecordTest::lockFileStates_data()
     QTest::newRow("empty") << QByteArray("empty") << true;
     QTest::newRow("garbage") << QByteArray("garbage") << true;
     QTest::newRow("a dead program's") << QByteArray("dead pid") << true;
-    QTest::newRow("a live program's, of the same name") << QByteArray("live pid") << true;
+    QTest::newRow("a live program's") << QByteArray("live pid") << true;
     QTest::newRow("with the removal lock of a dead copy") << QByteArray("removal lock") << true;
     // What the game cannot use as a lock: given up at once.
     QTest::newRow("folder") << QByteArray("folder") << false;
