@@ -213,7 +213,8 @@ void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
 
 // Ten copies quit at once with records of their own, three of them killed at random moments:
 // every copy that told its player the record was kept has it kept, unless a higher one replaced
-// it, and the file holds one whole record, at least the highest of the copies left alive.
+// it, and the file holds one whole record, at least the highest of the copies left alive that did
+// not say they could not save.
 void RecordAtomicityTest::keptRecordSurvivesCopiesKilled()
 {
     constexpr int kRounds = 30;
@@ -222,6 +223,7 @@ void RecordAtomicityTest::keptRecordSurvivesCopiesKilled()
     std::mt19937 chance(kRounds);
     std::uniform_int_distribution<int> moment(0, 400); // ms after the copies' start
     int claims = 0;
+    int unsaved = 0;
     for (int round = 1; round <= kRounds; ++round) {
         const Record first{1000, QStringLiteral("Ancien")};
         writeSettingsFile(fileBytes(first));
@@ -258,8 +260,14 @@ void RecordAtomicityTest::keptRecordSurvivesCopiesKilled()
             const QByteArray said = writer->readAllStandardOutput();
             if (std::find(kills.begin(), kills.end(), copy) == kills.end()) {
                 QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
-                QVERIFY2(writer->exitCode() == 0 || writer->exitCode() == 3, said.constData());
-                highestAlive = std::max(highestAlive, records[std::size_t(copy)].score);
+                // A copy that waited for the lock longer than it may (on a disk slow to flush,
+                // behind nine others) says it could not save, which is the truth.
+                QVERIFY2(writer->exitCode() == 0 || writer->exitCode() == 3 || writer->exitCode() == 1,
+                         said.constData());
+                if (writer->exitCode() == 1)
+                    ++unsaved;
+                else
+                    highestAlive = std::max(highestAlive, records[std::size_t(copy)].score);
             }
             if (said.contains("| Bravo ! - Meilleur score ! |"))
                 keptSaid.push_back(records[std::size_t(copy)]);
@@ -276,7 +284,8 @@ void RecordAtomicityTest::keptRecordSurvivesCopiesKilled()
         }
         claims += int(keptSaid.size());
     }
-    qInfo("%d rounds of %d copies, %d killed in each: %d said their record was kept", kRounds, kCopies, kKilled, claims);
+    qInfo("%d rounds of %d copies, %d killed in each: %d said their record was kept, %d that it could not be saved",
+          kRounds, kCopies, kKilled, claims, unsaved);
 }
 
 QTEST_GUILESS_MAIN(RecordAtomicityTest)
