@@ -8,9 +8,9 @@
 // (~/.config/Orvane/Orvane.conf on Linux), where the settings library keeps an application's
 // settings and in its form, so that every version of the game finds the same record. A file that
 // cannot be read holds nothing; a damaged one holds what its intact lines say. A write holds the
-// settings file's lock (SettingsFileLock, on "Orvane.conf.lock", which earlier versions of the
-// game take too), and the file's name leads to the old file or the new one, whole, at every
-// instant of it, whatever fails or is killed.
+// settings file's lock (SettingsFileLock, on "Orvane.conf.lock", the lock every release of the
+// game takes on this file), and the file's name leads to the old file or the new one, whole, at
+// every instant of it, whatever fails or is killed.
 class QtSettingsStore : public SettingsStore
 {
 public:

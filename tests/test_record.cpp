@@ -641,7 +641,7 @@ void RecordTest::lockFileStates()
 }
 
 // While one copy of the game is inside its save, neither another copy nor the settings library's
-// own lock (an earlier version of the game) gets in, even over a lock file a dead copy left.
+// own lock (another release of the game) gets in, even over a lock file a dead copy left.
 void RecordTest::oneSaveAtATime()
 {
     writeSettingsFile("[Settings]\nHautScore=50\nNomScore=Ancien\n");
