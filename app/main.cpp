@@ -27,19 +27,15 @@ int main(int argc, char** argv)
     // A mistyped option would otherwise be ignored without a word; 2 is what GNU programs end with.
     if (!onlyToolkitOptionsLeft(argc, argv))
         return 2;
-    // The desktop entry and the installed icon share this name; the compiled-in picture stands
-    // in when the game runs from its build folder.
-    const QString applicationId = QString::fromLatin1(orvane::kApplicationId);
-    QGuiApplication::setDesktopFileName(applicationId);
-    QApplication::setWindowIcon(QIcon::fromTheme(applicationId,
-                                                 QIcon(QStringLiteral(":/pictures/cherries.png"))));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(orvane::kApplicationId));
 
+    // Before the player, which may still be reading the clips from it as the game ends.
+    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     QtSettingsStore store;
     BestScoreRecord record;
     ClockRandomSource random;
     SdlClipPlayer speaker;
     DesktopLinkOpener links;
-    const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
     Services services{speaker, random, store, record, links,
                       [&clipFolder](const std::string& file) { return loadWave(clipFolder, file); }};
 
@@ -47,8 +43,18 @@ int main(int argc, char** argv)
     design::centreOver(&window, nullptr);
     // The desktop frames the window as it shows: centred again then, its frame counted.
     new AfterFirstFrame(window, [&window] { design::centreOver(&window, nullptr); });
-    // The sound device opens once the window is on screen: loading SDL and reaching the sound
-    // server then leave its first frame alone. A click before that plays silently.
+    // The desktop entry names the installed icon, which a desktop shows for the game from the
+    // start. The windows then carry the same drawing compiled in, at its two sizes: no icon
+    // theme is searched, and nothing is decoded for it before the first frame.
+    new AfterFirstFrame(window, [] {
+        QIcon icon;
+        for (const char* file : {":/pictures/cherries.png", ":/pictures/cherries@2x.png"})
+            icon.addPixmap(design::decodePicture(QLatin1String(file)));
+        QApplication::setWindowIcon(icon);
+    });
+    // The sound device opens once the window is on screen, and the clips are read as it opens:
+    // loading SDL, reading the files and reaching the sound server then leave the first frame
+    // alone. A play made meanwhile waits for the opening.
     new AfterFirstFrame(window, [&speaker] { speaker.openInBackground(); });
     window.show();
     return QApplication::exec();

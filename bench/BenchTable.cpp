@@ -36,6 +36,27 @@ void printRatioRow(const std::string& measure, double value, double reference,
     std::fflush(stdout);
 }
 
+void printFastestRow(const std::string& measure, const std::vector<double>& values,
+                     const std::vector<double>& references, const std::string& unit, double most)
+{
+    const double fastest = *std::min_element(values.begin(), values.end());
+    const double fastestReference = *std::min_element(references.begin(), references.end());
+    const double ratio = fastest / fastestReference;
+    std::printf("| %s | %s (median %s) | %s (median %s) | %.3f | ≤ %g× | %s |\n", measure.c_str(),
+                figure(fastest, unit).c_str(), figure(median(values), unit).c_str(),
+                figure(fastestReference, unit).c_str(), figure(median(references), unit).c_str(), ratio,
+                most, ratio <= most ? "yes" : "no");
+    std::fflush(stdout);
+}
+
+void printComparisonRow(const std::string& measure, double value, double reference,
+                        const std::string& unit)
+{
+    std::printf("| %s | %s | %s | %+.2f %s | – | – |\n", measure.c_str(), figure(value, unit).c_str(),
+                figure(reference, unit).c_str(), value - reference, unit.c_str());
+    std::fflush(stdout);
+}
+
 void printCountRow(const std::string& measure, double value, double reference,
                    const std::string& unit, double most)
 {

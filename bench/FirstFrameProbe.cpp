@@ -1,5 +1,7 @@
 // Linked, unchanged, into a program's own main: it hooks in while the application object is
 // built and writes on the standard output
+//   phase <name> <CLOCK_MONOTONIC ns>       when each phase of the start-up ends, before the frame
+//   cpu <ns>                                the processor time all its threads took until then
 //   frame <CLOCK_MONOTONIC ns>              once the first frame of a top-level window is on screen
 //   idle <timer events> <events> <VmHWM kB> once the standard input closes; the program then quits
 // counting the events from the last byte read on the standard input, or else from the first
@@ -12,12 +14,17 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
+
+// Taken as the program's own code first runs, before main: the dynamic loader has mapped and
+// set up every library the program is linked with.
+const long long librariesLoadedAt = monotonicNanoseconds();
 
 long peakResidentKilobytes()
 {
@@ -35,14 +42,19 @@ long peakResidentKilobytes()
 class FirstFrameProbe : public QObject
 {
 public:
-    using QObject::QObject;
+    // Made once the application object has connected to the display.
+    explicit FirstFrameProbe(QObject* parent) : QObject(parent), connectedAt_(monotonicNanoseconds()) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !painted_ && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
+        const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+        // A window is polished as it is first shown, once the program has built it.
+        if (event->type() == QEvent::Polish && window && builtAt_ == 0) {
+            builtAt_ = monotonicNanoseconds();
+        } else if (event->type() == QEvent::Paint && !painted_ && window) {
             painted_ = true;
+            shownAt_ = monotonicNanoseconds();
             // Queued behind the painting of the children and the flush of the whole frame.
             QMetaObject::invokeMethod(this, [this] { reportFrame(); }, Qt::QueuedConnection);
         } else if (idle_ && event->type() != QEvent::SockAct) {
@@ -56,7 +68,16 @@ protected:
 private:
     void reportFrame()
     {
-        std::printf("frame %lld\n", monotonicNanoseconds());
+        const long long frameAt = monotonicNanoseconds();
+        std::printf("phase libraries %lld\n", librariesLoadedAt);
+        std::printf("phase display %lld\n", connectedAt_);
+        std::printf("phase window %lld\n", builtAt_ != 0 ? builtAt_ : shownAt_);
+        std::printf("phase showing %lld\n", shownAt_);
+        std::printf("phase painting %lld\n", frameAt);
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("cpu %lld\n", cpu.tv_sec * 1'000'000'000LL + cpu.tv_nsec);
+        std::printf("frame %lld\n", frameAt);
         std::fflush(stdout);
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(input, &QSocketNotifier::activated, this, [this, input] {
@@ -74,6 +95,9 @@ private:
         idle_ = true;
     }
 
+    const long long connectedAt_;
+    long long builtAt_ = 0;
+    long long shownAt_ = 0;
     bool painted_ = false;
     bool idle_ = false;
     int timers_ = 0;

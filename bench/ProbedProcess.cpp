@@ -96,10 +96,18 @@ std::string ProbedProcess::readLine()
 
 double ProbedProcess::awaitFirstFrame()
 {
+    long long phaseBegan = spawnedAt_;
     for (std::string line = readLine(); !line.empty(); line = readLine()) {
         long long at = 0;
-        if (std::sscanf(line.c_str(), "frame %lld", &at) == 1)
+        char name[32];
+        if (std::sscanf(line.c_str(), "phase %31s %lld", name, &at) == 2) {
+            phases_.push_back({name, double(at - phaseBegan) / 1e6});
+            phaseBegan = at;
+        } else if (std::sscanf(line.c_str(), "cpu %lld", &at) == 1) {
+            cpuMilliseconds_ = double(at) / 1e6;
+        } else if (std::sscanf(line.c_str(), "frame %lld", &at) == 1) {
             return double(at - spawnedAt_) / 1e6;
+        }
     }
     throw std::runtime_error("the program ended before its first frame");
 }

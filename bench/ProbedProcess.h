@@ -29,9 +29,21 @@ public:
     ProbedProcess(const ProbedProcess&) = delete;
     ProbedProcess& operator=(const ProbedProcess&) = delete;
 
+    // A phase of the start-up by the name the program reports when it ends, with its length.
+    struct Phase
+    {
+        std::string name;
+        double milliseconds = 0;
+    };
+
     // Blocks until the program reports its first frame and returns the milliseconds from just
     // before the spawn; throws when the program ends without one.
     double awaitFirstFrame();
+    // The phases reported before the first frame, in order, the first from the spawn on.
+    const std::vector<Phase>& phases() const { return phases_; }
+    // The processor time the program took until its first frame: on a busy machine it varies
+    // far less than the time on the clock.
+    double cpuMilliseconds() const { return cpuMilliseconds_; }
     ThreadWakeups wakeups() const;
     // From now on the program counts its events afresh.
     void startCounting();
@@ -45,4 +57,6 @@ private:
     int input_ = -1;
     std::FILE* output_ = nullptr;
     long long spawnedAt_ = 0;
+    std::vector<Phase> phases_;
+    double cpuMilliseconds_ = 0;
 };

@@ -1,10 +1,14 @@
 // Start-up time to the first frame, peak memory and idle wake-ups of the game, each against the
 // minimal Qt Widgets window started in the same run on the same platform plugin. The game is its
-// own main() with FirstFrameProbe linked in; runs of the two programs alternate.
+// own main() with FirstFrameProbe linked in; runs of the two programs alternate. A start-up is
+// judged by the fastest of the runs, since the same program varies by tens of percent from run
+// to run on a busy machine; the median is printed beside it. The phases of the start-up show
+// where the game's excess goes.
 #include "BenchTable.h"
 #include "ProbedProcess.h"
 #include "services/ProgramFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-using bench::median;
 
 // How the game's sound is set up: the default driver is what a player gets.
 struct Sound
@@ -30,12 +32,29 @@ const Sound kSounds[] = {
     {"no sound device", "none"},
 };
 
+// What start-ups and memory are held to, against the minimal window.
+constexpr double kMostStartUp = 1.2;
+constexpr double kMostMemory = 1.2;
+constexpr int kFewestRounds = 9;
+
+// The phases FirstFrameProbe reports, in order, as the table names them.
+const std::map<std::string, std::string> kPhaseLabels = {
+    {"libraries", "1. process start, libraries loaded"},
+    {"display", "2. application object, display connected"},
+    {"window", "3. the program's own set-up, window built"},
+    {"showing", "4. window polished, created and shown"},
+    {"painting", "5. first paint, frame flushed"},
+};
+
 struct Contender
 {
     std::string label;
     std::filesystem::path program;
     std::vector<std::string> environment;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
+    std::vector<std::string> phaseOrder;
+    std::map<std::string, std::vector<double>> phases; // by name, one length a run
 };
 
 std::vector<std::string> probeEnvironment(const std::string& platform, const std::string& sound)
@@ -49,6 +68,13 @@ void timeStartUps(std::vector<Contender>& contenders, int rounds)
         for (Contender& contender : contenders) {
             ProbedProcess process(contender.program, contender.environment);
             contender.milliseconds.push_back(process.awaitFirstFrame());
+            contender.cpuMilliseconds.push_back(process.cpuMilliseconds());
+            if (contender.phaseOrder.empty()) {
+                for (const ProbedProcess::Phase& phase : process.phases())
+                    contender.phaseOrder.push_back(phase.name);
+            }
+            for (const ProbedProcess::Phase& phase : process.phases())
+                contender.phases[phase.name].push_back(phase.milliseconds);
             process.finish();
         }
     }
@@ -95,6 +121,24 @@ void printThreads(const std::string& program, const Idle& idle)
     std::fflush(stdout);
 }
 
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+// Each phase by its fastest run, the game's beside the minimal window's.
+void printPhases(const std::string& platform, const Contender& game, const Contender& minimal)
+{
+    for (const std::string& phase : game.phaseOrder) {
+        const auto label = kPhaseLabels.find(phase);
+        const auto reference = minimal.phases.find(phase);
+        if (label == kPhaseLabels.end() || reference == minimal.phases.end())
+            continue;
+        bench::printComparisonRow("start-up phase " + label->second + ", " + platform,
+                                  fastest(game.phases.at(phase)), fastest(reference->second), "ms");
+    }
+}
+
 void benchPlatform(const std::string& platform, const std::filesystem::path& folder, int rounds)
 {
     std::vector<Contender> contenders{{"minimal window", folder / "minimal_window",
@@ -105,9 +149,13 @@ void benchPlatform(const std::string& platform, const std::filesystem::path& fol
     timeStartUps(contenders, rounds);
     const Contender& minimal = contenders[0];
     for (std::size_t i = 1; i < contenders.size(); ++i)
-        bench::printRatioRow("start-up to first frame, " + platform + ", " + contenders[i].label,
-                             median(contenders[i].milliseconds), median(minimal.milliseconds),
-                             "ms", 1.5);
+        bench::printFastestRow("start-up to first frame, " + platform + ", " + contenders[i].label,
+                               contenders[i].milliseconds, minimal.milliseconds, "ms", kMostStartUp);
+    bench::printComparisonRow("processor time to first frame, fastest run, " + platform + ", "
+                                  + contenders[1].label,
+                              fastest(contenders[1].cpuMilliseconds), fastest(minimal.cpuMilliseconds),
+                              "ms");
+    printPhases(platform, contenders[1], minimal);
 
     const auto window = std::chrono::seconds(3);
     const Idle minimalIdle = watchIdle(minimal, window);
@@ -118,7 +166,7 @@ void benchPlatform(const std::string& platform, const std::filesystem::path& fol
         bench::printRatioRow("peak memory (VmHWM) after 4 s idle, " + platform + ", "
                                  + (idle == &defaultIdle ? contenders[1] : contenders[2]).label,
                              idle->events.peakKilobytes / 1024,
-                             minimalIdle.events.peakKilobytes / 1024, "MiB", 1.3);
+                             minimalIdle.events.peakKilobytes / 1024, "MiB", kMostMemory);
     bench::printCountRow("timer events in 3 s idle, " + platform,
                          dummyIdle.events.timers, minimalIdle.events.timers, "", 0);
     bench::printCountRow("events in 3 s idle, " + platform,
@@ -135,7 +183,7 @@ int main(int argc, char** argv)
 {
     // A program that dies is reported as such, not by the signal of a write to its input.
     std::signal(SIGPIPE, SIG_IGN);
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
+    const int rounds = std::max(argc > 1 ? std::atoi(argv[1]) : 21, kFewestRounds);
     const auto folder = findProgramFolder();
     benchPlatform("offscreen", folder, rounds);
     const char* display = std::getenv("DISPLAY");

@@ -18,6 +18,8 @@ public:
     std::string bestName;
 
     void load(SettingsStore& store);
+    // Whether a record was read: with none stored, the score reads as 0 and no one holds it.
+    bool held() const { return bestScore != 0 || !bestName.empty(); }
     // Whether a final bank beats the record: the one read at start-up, and the one stored now,
     // which another copy of the game may have raised since.
     [[nodiscard]] bool isBeatenBy(double bank, SettingsStore& store) const;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,13 @@ bool SdlClipPlayer::open()
 {
     if (device_ != 0)
         return true;
+    {
+        // Under the lock, so that clips loaded meanwhile replace these rather than the reverse.
+        std::lock_guard lock(mutex_);
+        openingBegun_ = true;
+        if (const ClipReader read = std::exchange(clipsToRead_, nullptr))
+            clips_ = readClips(read);
+    }
     sdl_ = SdlAudio::load();
     if (sdl_ == nullptr) {
         reportSilence(SdlAudio::loadError());
@@ -197,12 +205,17 @@ bool SdlClipPlayer::awaitDevice()
 
 void SdlClipPlayer::loadClips(const ClipReader& read)
 {
-    std::array<Clip, kSoundCount> clips = readClips(read);
     {
-        // The callback may still be taking the samples of a sound decoded from the clips held.
         std::lock_guard lock(mutex_);
-        playing_ = nullptr;
+        if (!openingBegun_) {
+            clipsToRead_ = read;
+            return;
+        }
     }
+    std::array<Clip, kSoundCount> clips = readClips(read);
+    // The callback may still be taking the samples of a sound decoded from the clips held.
+    std::lock_guard lock(mutex_);
+    playing_ = nullptr;
     clips_ = std::move(clips);
     samples_ = {};
 }

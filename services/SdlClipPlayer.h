@@ -21,9 +21,11 @@ struct SdlAudio;
 // made while the device is being opened in the background waits for it, a second at most from
 // the start of the opening. Before either is called, and for good when no device can be opened,
 // the player is silent and play() never waits.
-// loadClips() and play() are called from one thread, the user interface's. Each sound's clip is
-// decoded and converted to the device's format on its first play and kept until clips are loaded
-// again.
+// loadClips() and play() are called from one thread, the user interface's. Clips loaded before
+// the opening begins are read as it begins, on the opening thread when it is in the background:
+// nothing plays before the device is open, and the program's first frame need not wait for the
+// files. Each sound's clip is decoded and converted to the device's format on its first play and
+// kept until clips are loaded again.
 class SdlClipPlayer : public ClipPlayer
 {
 public:
@@ -40,7 +42,8 @@ public:
     // is slow to answer; the destructor waits for that thread.
     void openInBackground();
 
-    // Stops the sound that plays, then keeps the clips read.
+    // Stops the sound that plays, then keeps the clips read, or, before the opening begins, the
+    // reader for the opening to read them with: what the reader uses must then outlive the player.
     void loadClips(const ClipReader& read) override;
     void play(Sound sound, PlayMode mode) override;
 
@@ -73,6 +76,8 @@ private:
     std::condition_variable playRequested_;
     std::condition_variable openingEnded_;
     bool opening_ = false; // from openInBackground() until its thread has tried
+    bool openingBegun_ = false; // from the first open() on
+    ClipReader clipsToRead_;    // loaded before that, read as it begins
     Clock::time_point openingDeadline_;
     // Handed to the device since the last sound ended. A new device has no sound to see out, so
     // its audio thread sleeps from its first buffer on.

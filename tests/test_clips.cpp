@@ -4,6 +4,7 @@
 #include "support/SoundTestKit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <future>
 #include <thread>
 
@@ -89,6 +91,8 @@ private slots:
     void closingWhileIdleReturns();
     void playWhileOpeningInBackground_data();
     void playWhileOpeningInBackground();
+    void clipsLoadedBeforeOpeningAreReadAsItBegins_data();
+    void clipsLoadedBeforeOpeningAreReadAsItBegins();
     void longClipPlays();
 };
 
@@ -565,6 +569,46 @@ void TestClips::playWhileOpeningInBackground()
         QVERIFY2(held >= 1400 && held < 3000, qPrintable(QString("held %1 ms").arg(held)));
     else
         QVERIFY2(held < 1200, qPrintable(QString("held %1 ms with no device").arg(held)));
+}
+
+void TestClips::clipsLoadedBeforeOpeningAreReadAsItBegins_data()
+{
+    QTest::addColumn<bool>("inBackground");
+    QTest::newRow("opened at once") << false;
+    QTest::newRow("opened in the background") << true;
+}
+
+// The game loads its clips as it builds its window and opens the device once the window is on
+// screen: the files are read with the opening, and the first play, made while the device opens,
+// is heard whole.
+void TestClips::clipsLoadedBeforeOpeningAreReadAsItBegins()
+{
+    QFETCH(bool, inBackground);
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    std::mutex readLock; // the opening thread reads
+    QStringList read;
+    SdlClipPlayer player;
+    player.loadClips([&](const std::string& name) {
+        std::lock_guard lock(readLock);
+        read << QString::fromStdString(name);
+        return waveImage(framesIn(500));
+    });
+    QVERIFY2(read.isEmpty(), qPrintable(read.join(QLatin1Char(' '))));
+
+    if (inBackground) {
+        player.openInBackground();
+    } else if (!openSoundDevice(player)) {
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    player.play(Sound::Jackpot, PlayMode::Wait);
+    const qint64 held = timer.elapsed();
+
+    std::lock_guard lock(readLock);
+    QCOMPARE(read, QStringList({"spin.wav", "uhoh.wav", "tada.wav", "jackpot.wav", "coin.wav"}));
+    // SDL's dummy driver plays a little fast: 11 ms for each 11.6 ms buffer.
+    QVERIFY2(held >= 450 && held < 1500, qPrintable(QString("held %1 ms").arg(held)));
 }
 
 // A clip of a few minutes plays, however large it grows once converted to the device's format.

@@ -82,6 +82,8 @@ private slots:
     void linksActOnce();
     void linksLookAsTheLabelsTheyReplace();
     void tabReadsTheWindowInOrderShowingTheFocus();
+    void okShowsTheKeyboardFocus_data();
+    void okShowsTheKeyboardFocus();
     void handPointerOnlyOverLinks();
     void quittingClosesTheWinningsWindow();
     void windowsFillWithTheirBlue();
@@ -108,6 +110,9 @@ void InformationWindowsTest::nameDialogLayout()
     auto* ok = dialog.findChild<QPushButton*>("okButton");
     QCOMPARE(ok->text(), QStringLiteral("&OK"));
     QVERIFY(!ok->isDefault() && !ok->autoDefault());
+    // What a screen reader says with the box, since Enter there confirms nothing.
+    QCOMPARE(dialog.findChild<QWidget*>("nameBox")->accessibleDescription(),
+             QStringLiteral("Pour valider : Tab, puis Entrée sur le bouton OK"));
 
     // Enter in the name box does not press "OK".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -337,7 +342,7 @@ void InformationWindowsTest::everyPaytableLinePaysWhatTheReelsPay()
     WinningsWindow* form = openWinningsWindows().front();
     const auto symbolIn = [&](const QLabel* cell) {
         for (int s = 0; s < kSymbolCount; ++s) {
-            if (cell->pixmap().cacheKey() == rig.window->symbolPictures()[s].cacheKey())
+            if (cell->pixmap().cacheKey() == rig.window->symbolPictures()[Symbol(s)].cacheKey())
                 return Symbol(s);
         }
         return Symbol(-1);
@@ -560,6 +565,58 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     QVERIFY(mail->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(rig.log, ActLog{"open mailto:auteur@orvane.example"});
+}
+
+void InformationWindowsTest::okShowsTheKeyboardFocus_data()
+{
+    QTest::addColumn<bool>("inNameDialog");
+    QTest::newRow("winnings window") << false;
+    QTest::newRow("name dialog") << true;
+}
+
+void InformationWindowsTest::okShowsTheKeyboardFocus()
+{
+    QFETCH(bool, inNameDialog);
+    WindowRig rig;
+    NameDialog dialog(250);
+    QWidget* window = &dialog;
+    if (inNameDialog)
+        QVERIFY(showActive(dialog));
+    else
+        QVERIFY(window = openActiveWinningsWindow(rig));
+    QWidget* ok = window->findChild<QWidget*>("okButton");
+    const QRect around(ok->geometry().adjusted(-4, -4, 4, 4));
+    const auto look = [&] { return window->grab(around).toImage().convertToFormat(QImage::Format_RGB32); };
+    // Pixels around the button (or with it, `all`) that change by 40 % of a channel's range at least.
+    const auto changed = [&](const QImage& a, const QImage& b, bool all = false) {
+        const QRect button(QPoint(4, 4), ok->size());
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                           std::abs(qBlue(p) - qBlue(q))});
+                count += most >= 102 && (all || !button.contains(x, y));
+            }
+        }
+        return count;
+    };
+
+    // From the stop before it, Tab brings the focus to "OK": a ring goes round it, clear against
+    // the window, at least two pixels wide.
+    if (ok->hasFocus()) // as the winnings window opens
+        QTest::keyClick(ok, Qt::Key_Backtab);
+    QVERIFY(!ok->hasFocus());
+    const QImage unfocused = look();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(ok->hasFocus());
+    QVERIFY2(changed(look(), unfocused) >= 2 * 2 * (ok->width() + ok->height()), "no clear ring with the keyboard's focus");
+
+    // Away from it the ring goes; the focus given by a click shows none.
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(changed(look(), unfocused, true), 0);
+    ok->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(changed(look(), unfocused), 0);
 }
 
 void InformationWindowsTest::handPointerOnlyOverLinks()

@@ -38,6 +38,8 @@ private slots:
     void soundOpensOnceAfterTheFirstFrame();
     void inputDuringAWaitIsDropped_data();
     void inputDuringAWaitIsDropped();
+    void heldKeyActsOnce_data();
+    void heldKeyActsOnce();
     void eachTabStopShowsTheKeyboardFocus_data();
     void eachTabStopShowsTheKeyboardFocus();
     void stakeBarSaysTheHighestStakeTheBankAllows_data();
@@ -107,13 +109,49 @@ public:
     std::function<void()> act;
 };
 
-enum class WaitOn { Coin, ResultClip, QuitClip };
-enum class PlayerInput { Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick };
-
-void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false)
+// The main window on fakes, whose player acts during a wait, shown active with the lever focused.
+struct ActingPlayerRig
 {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QCoreApplication::postEvent(window.windowHandle(), new QKeyEvent(type, key, Qt::NoModifier, text, repeat));
+    WindowRig rig;
+    PlayerActsDuringAWait player{rig.log};
+    Services services{player, rig.random, rig.store, rig.record, rig.links,
+                      [](const std::string& file) { return file; }};
+    std::unique_ptr<MainWindow> window;
+
+    bool openActive()
+    {
+        rig.random.queueSymbols({Lemon, Lemon, Lemon});
+        window = std::make_unique<MainWindow>(services);
+        return showActive(*window)
+            && QTest::qWaitFor([this] { return window->findChild<QWidget*>("lever")->hasFocus(); });
+    }
+};
+
+enum class WaitOn { Coin, ResultClip, QuitClip, StakeCoin };
+enum class PlayerInput {
+    Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick, WheelOnTheStakeBar
+};
+
+// A key as the display server sends it, at `time` in milliseconds (0: a key with no time).
+void postKey(QWidget& window, QEvent::Type type, Qt::Key key, bool repeat = false, quint64 time = 0)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                         : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                 : QString();
+    auto* event = new QKeyEvent(type, key, Qt::NoModifier, text, repeat);
+    event->setTimestamp(time);
+    QCoreApplication::postEvent(window.windowHandle(), event);
+}
+
+// How an X11 server repeats a held key: a release and a press sent at the same time, which the
+// toolkit marks as repeats when it reads both at once, and leaves unmarked when the press has
+// not arrived yet as it reads the release. Forty milliseconds apart, from `time` on.
+void postRepeats(QWidget& window, Qt::Key key, bool marked, quint64 time, int count)
+{
+    for (int repeat = 0; repeat < count; ++repeat, time += 40) {
+        postKey(window, QEvent::KeyRelease, key, marked, time);
+        postKey(window, QEvent::KeyPress, key, marked, time);
+    }
 }
 
 void postClick(QWidget& window, QWidget& target)
@@ -163,6 +201,8 @@ void MainWindowTest::startUpState()
     QCOMPARE(rig.labelText("stakeLabel"), QStringLiteral("1"));
     QCOMPARE(rig.labelText("bestScoreLabel"), QStringLiteral("Meilleur score : 0 €"));
     QCOMPARE(rig.labelText("holderLabel"), QStringLiteral("Réalisé par : "));
+    // With no record stored, the lever's line has none to say.
+    QCOMPARE(rig.child("lever")->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
     QCOMPARE(rig.labelText("stakeTitle"), QStringLiteral("Mise € "));
     QCOMPARE(rig.labelText("bankTitle"), QStringLiteral("Banque "));
 
@@ -184,9 +224,10 @@ void MainWindowTest::startUpState()
     QCOMPARE(rig.child<QPushButton>("lever")->toolTip(), QStringLiteral("Lancer"));
     QCOMPARE(rig.child<QPushButton>("quitButton")->accessibleName(), QStringLiteral("Quitter"));
     QCOMPARE(rig.child<QPushButton>("infoButton")->toolTip(), QStringLiteral("Gains - Meilleur Score - A propos"));
-    // The seven symbol pictures are loaded, and only the reels show them.
+    // The seven symbol pictures are there, and only the reels show them.
     QStringList showingASymbol;
-    for (const QPixmap& picture : window.symbolPictures()) {
+    for (int symbol = 0; symbol < kSymbolCount; ++symbol) {
+        const QPixmap& picture = window.symbolPictures()[Symbol(symbol)];
         QVERIFY(!picture.isNull());
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (label->pixmap().cacheKey() == picture.cacheKey())
@@ -202,7 +243,7 @@ void MainWindowTest::layout_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    // Twips of the design divided by 15; inside the frame, relative to the frame.
+    // The layout's twips divided by 15; inside the frame, relative to the frame.
     QTest::newRow("frame") << "reelFrame" << QRect(8, 8, 473, 193);
     QTest::newRow("best score") << "bestScoreLabel" << QRect(8, 216, 257, 25);
     QTest::newRow("holder") << "holderLabel" << QRect(8, 240, 257, 25);
@@ -318,19 +359,25 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     });
 
     WindowRig rig;
+    rig.store.values["Settings/HautScore"] = "99";
+    rig.store.values["Settings/NomScore"] = "Zoé";
     MainWindow& window = rig.open(Cherry, Bell, Bar);
+    QVERIFY(showActive(window));
     QWidget* lever = rig.child("lever");
+    QTRY_VERIFY(lever->hasFocus());
     const auto reelNames = [&] {
         QStringList names;
         for (int reel = 0; reel < 3; ++reel)
             names << rig.child(QStringLiteral("reel(%1)").arg(reel))->accessibleDescription();
         return names;
     };
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1"));
+    // Until the first pull, the record to beat follows the bank and the stake.
+    const QString record = QStringLiteral(". Meilleur score : 99 € - Réalisé par : Zoé");
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1") + record);
     QCOMPARE(reelNames(), QStringList({"Cerise", "Cloche", "BAR"}));
 
     rig.child<QScrollBar>("stakeBar")->setValue(3);
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3"));
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3") + record);
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
     // from the reels, however many ticks; a stopped reel names its symbol.
@@ -354,6 +401,17 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     // The lever's line names the three symbols first, as the reels show them with the result.
     QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Prune, Citron, Étoile. Perdu ! - Banque 97 € - Mise € 3"));
+
+    // Once the lever has lost the focus, the result is the last one, after the present state: a
+    // Tab there and back, or another window and back, says no fresh result.
+    QVERIFY(lever->hasFocus());
+    const QString later = QStringLiteral("Banque 97 € - Mise € 3. Dernier lancer : Prune, Citron, Étoile. Perdu !");
+    QTest::keyClick(lever, Qt::Key_Tab);
+    QCOMPARE(lever->accessibleDescription(), later);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(lever->hasFocus());
+    QCOMPARE(lever->accessibleDescription(), later);
+    window.close();
 }
 
 
@@ -594,14 +652,16 @@ void MainWindowTest::inputDuringAWaitIsDropped_data()
     QTest::addColumn<WaitOn>("wait");
     QTest::addColumn<PlayerInput>("input");
     const std::pair<WaitOn, const char*> waits[] = {
-        {WaitOn::Coin, "coin of the pull"}, {WaitOn::ResultClip, "result clip"}, {WaitOn::QuitClip, "quit clip"}};
+        {WaitOn::Coin, "coin of the pull"}, {WaitOn::ResultClip, "result clip"}, {WaitOn::QuitClip, "quit clip"},
+        {WaitOn::StakeCoin, "coin of a stake change"}};
     const std::pair<PlayerInput, const char*> inputs[] = {
         {PlayerInput::Space, "Space"},
         {PlayerInput::SpaceReleasedAfterTheWait, "Space released after the wait"},
         {PlayerInput::Enter, "Enter"},
         {PlayerInput::EnterHeldThroughTheWait, "Enter held through the wait"},
         {PlayerInput::LeverClick, "click on the lever"},
-        {PlayerInput::InfoButtonClick, "click on the information button"}};
+        {PlayerInput::InfoButtonClick, "click on the information button"},
+        {PlayerInput::WheelOnTheStakeBar, "wheel notch on the stake bar"}};
     for (const auto& [wait, waitName] : waits) {
         for (const auto& [input, inputName] : inputs)
             QTest::addRow("%s during the %s", inputName, waitName) << wait << input;
@@ -612,18 +672,15 @@ void MainWindowTest::inputDuringAWaitIsDropped()
 {
     QFETCH(WaitOn, wait);
     QFETCH(PlayerInput, input);
-    WindowRig rig;
+    ActingPlayerRig acting;
+    WindowRig& rig = acting.rig;
+    PlayerActsDuringAWait& player = acting.player;
     rig.store.values["Settings/HautScore"] = "1000"; // a quit with no new record
-    PlayerActsDuringAWait player(rig.log);
-    Services services{player, rig.random, rig.store, rig.record, rig.links,
-                      [](const std::string& file) { return file; }};
-    rig.random.queueSymbols({Lemon, Lemon, Lemon});
-    MainWindow window(services);
-    QVERIFY(showActive(window));
-    QTRY_VERIFY(window.findChild<QWidget*>("lever")->hasFocus());
+    QVERIFY(acting.openActive());
+    MainWindow& window = *acting.window;
     rig.log.clear();
 
-    player.during = wait == WaitOn::Coin ? "coin.wav" : wait == WaitOn::ResultClip ? "uhoh.wav" : "tada.wav";
+    player.during = wait == WaitOn::ResultClip ? "uhoh.wav" : wait == WaitOn::QuitClip ? "tada.wav" : "coin.wav";
     player.act = [&] {
         switch (input) {
         case PlayerInput::Space:
@@ -646,6 +703,15 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         case PlayerInput::InfoButtonClick:
             postClick(window, *window.findChild<QWidget*>("infoButton"));
             break;
+        case PlayerInput::WheelOnTheStakeBar: {
+            QWidget* stake = window.findChild<QWidget*>("stakeBar");
+            const QPoint centre = stake->rect().center();
+            QCoreApplication::postEvent(window.windowHandle(),
+                                        new QWheelEvent(stake->mapTo(&window, centre), stake->mapToGlobal(centre),
+                                                        {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                                                        Qt::NoScrollPhase, false));
+            break;
+        }
         }
     };
     // The quit's message box waits for the player, whom the test plays: it notes the box and
@@ -667,6 +733,9 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         QTimer::singleShot(0, &window, [&machine] { machine.leave(); });
         QCOMPARE(QCoreApplication::exec(), 0);
         expected = {"play tada.wav wait"};
+    } else if (wait == WaitOn::StakeCoin) {
+        window.findChild<QScrollBar*>("stakeBar")->setValue(2);
+        expected = {"play coin.wav wait"};
     } else {
         machine.pullLever();
         // While the reels turn the program is back in its event loop.
@@ -693,6 +762,96 @@ void MainWindowTest::inputDuringAWaitIsDropped()
         plays << QString::fromStdString(act);
     QCOMPARE(plays, expected);
     QCOMPARE(messageWaited, wait == WaitOn::QuitClip);
+    if (wait == WaitOn::StakeCoin)
+        QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);
+    window.close();
+}
+
+void MainWindowTest::heldKeyActsOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList spin{"play coin.wav wait", "play uhoh.wav wait"};
+    const QStringList oneCoin{"play coin.wav wait"};
+    const std::tuple<const char*, const char*, Qt::Key, QStringList> holds[] = {
+        {"Enter on the lever", "lever", Qt::Key_Return, spin},
+        {"Space on the lever", "lever", Qt::Key_Space, spin},
+        {"Enter on the stake bar", "stakeBar", Qt::Key_Return, spin},
+        {"Enter on the information button", "infoButton", Qt::Key_Return, oneCoin},
+        {"Down on the stake bar", "stakeBar", Qt::Key_Down, oneCoin},
+        {"Enter on the winnings window's OK", "okButton", Qt::Key_Return, {}},
+    };
+    for (const auto& [name, control, key, expected] : holds) {
+        for (bool marked : {true, false}) {
+            QTest::addRow("%s, repeats %s", name, marked ? "marked" : "unmarked")
+                << QString::fromLatin1(control) << int(key) << marked << expected;
+        }
+    }
+}
+
+void MainWindowTest::heldKeyActsOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, marked);
+    QFETCH(QStringList, expected);
+    ActingPlayerRig acting;
+    WindowRig& rig = acting.rig;
+    QVERIFY(acting.openActive());
+    MainWindow& window = *acting.window;
+    QWidget* lever = window.findChild<QWidget*>("lever");
+    QWidget* focused = window.findChild<QWidget*>(control);
+    if (control == QLatin1String("okButton")) {
+        window.machine().showWinnings();
+        QWidget* winnings = nullptr;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other->isVisible())
+                winnings = other;
+        }
+        QVERIFY(showActive(*winnings));
+        focused = winnings->findChild<QWidget*>(control);
+    }
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    rig.log.clear();
+
+    // The key goes down at 1 s and repeats from 1.6 s on, through the pull's or the stake's coin
+    // and the spin, until it is let go at 3 s.
+    const auto held = Qt::Key(key);
+    QWidget* keyWindow = focused->window();
+    acting.player.during = "coin.wav";
+    acting.player.act = [&] { postRepeats(*QApplication::activeWindow(), held, marked, 1600, 5); };
+    const auto settle = [&] {
+        QCoreApplication::processEvents();
+        if (!lever->isEnabled()) {
+            for (Symbol stop : {Plum, Bell, Star}) {
+                rig.random.queueSymbols({stop});
+                window.machine().stopNextReel();
+            }
+        }
+        // The winnings window, once closed, hands the focus back to the lever.
+        if (!QApplication::activeWindow())
+            QApplication::setActiveWindow(&window);
+    };
+    postKey(*keyWindow, QEvent::KeyPress, held, false, 1000);
+    settle();
+    for (quint64 time : {1800, 2200, 2600}) {
+        postRepeats(*QApplication::activeWindow(), held, marked, time, 5);
+        settle();
+    }
+    postKey(*QApplication::activeWindow(), QEvent::KeyRelease, held, false, 3000);
+    settle();
+
+    QStringList plays;
+    for (const std::string& act : rig.log)
+        plays << QString::fromStdString(act);
+    QCOMPARE(plays, expected);
+    if (control == QLatin1String("okButton"))
+        QCOMPARE(QApplication::focusWidget(), lever);
+    if (held == Qt::Key_Down)
+        QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);
     window.close();
 }
 
@@ -723,7 +882,7 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
         return count;
     };
 
-    // Unfocused, the stop looks as it always did, the lever's frame aside; Tab brings the focus
+    // Unfocused, the stop is drawn without a ring, the lever's frame aside; Tab brings the focus
     // round to it, with a frame at least a line long around it.
     (control == lever ? rig.child("infoButton") : lever)->setFocus(Qt::TabFocusReason);
     const QImage unfocused = lookAround(window, *control);
@@ -748,11 +907,18 @@ void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows_data()
 {
     QTest::addColumn<double>("bank");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("resultLine");
     // A loss at a stake of 10 takes the bank down to the given amount.
-    QTest::newRow("above the highest stake") << 70.0 << "La mise maxi est de 50 Euros";
-    QTest::newRow("capped") << 34.0 << "La mise maxi est de 34 Euros";
-    QTest::newRow("capped below the stake") << 6.0 << "La mise maxi est de 6 Euros";
-    QTest::newRow("empty") << 0.0 << "La banque est vide : le prochain lancer termine la partie";
+    QTest::newRow("above the highest stake") << 70.0 << "La mise maxi est de 50 Euros"
+                                             << "Prune, Cloche, Étoile. Perdu ! - Banque 70 € - Mise € 10";
+    QTest::newRow("capped") << 34.0 << "La mise maxi est de 34 Euros"
+                            << "Prune, Cloche, Étoile. Perdu ! - Banque 34 € - Mise € 10";
+    QTest::newRow("capped below the stake") << 6.0 << "La mise maxi est de 6 Euros"
+                                            << "Prune, Cloche, Étoile. Perdu ! - Banque 6 € - Mise € 6";
+    // The result that empties the bank says so, in the stake bar's words.
+    QTest::newRow("empty") << 0.0 << "La banque est vide : le prochain lancer termine la partie"
+                           << "Prune, Cloche, Étoile. Perdu ! - Banque 0 € - Mise € 0. "
+                              "La banque est vide : le prochain lancer termine la partie";
 }
 
 void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows()
@@ -771,6 +937,7 @@ void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows()
     }
     QCOMPARE(MachineProbe::bank(machine), bank);
     QTEST(stake->accessibleDescription(), "said");
+    QTEST(rig.child("lever")->accessibleDescription(), "resultLine");
 }
 
 QTEST_MAIN(MainWindowTest)

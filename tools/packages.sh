@@ -19,5 +19,8 @@ PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian fonts-comic-neue fonts-liberati
                   xdotool strace)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
-# Only for fuzzing (README, Robustness): clang and its libFuzzer runtime.
+# Only for tools/screenshots.sh: a private display, a window manager, the mouse and keys, and
+# ImageMagick's import to take the pictures.
+SCREENSHOT_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick)
+# Only for fuzzing (docs/robustness.md): clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

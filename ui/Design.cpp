@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -23,26 +25,52 @@ QFont face(const QStringList& families, qreal points, bool bold, bool italic)
     return font;
 }
 
+// Of the families wanted, in their order, those installed, or all of them when none is: for
+// every font made of a list, Qt looks each missing family up again, at a cost that shows in the
+// start-up, before it goes on to the next.
+QStringList installedOf(const QStringList& wanted)
+{
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            families << family;
+    }
+    return families.isEmpty() ? wanted : families;
+}
+
 } // namespace
 
 QFont comicSans(qreal points, bool bold, bool italic)
 {
-    return face({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")}, points, bold, italic);
+    static const QStringList families =
+        installedOf({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+    return face(families, points, bold, italic);
 }
 
 QFont sansSerif(qreal points, bool bold)
 {
-    return face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
-                points, bold, false);
+    static const QStringList families =
+        installedOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    return face(families, points, bold, false);
+}
+
+QPixmap decodePicture(const QString& path)
+{
+    // Left to guess, Qt would load every image plug-in to ask whether it reads the file better
+    // than its own PNG decoder does.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QPixmap loadPicture(const QString& path)
 {
     if (qGuiApp->devicePixelRatio() <= 1)
-        return QPixmap(path);
+        return decodePicture(path);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    QPixmap sharp(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+    QPixmap sharp = decodePicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
     sharp.setDevicePixelRatio(2);
     return sharp;
 }

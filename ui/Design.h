@@ -15,8 +15,8 @@ class QPixmap;
 class QPushButton;
 class QWidget;
 
-// Positions and sizes are written in twips, the unit the windows were laid out in, so that each
-// number reads as in that layout. A twip is a twentieth of a printer's point, 1/1440 inch: 15 twips
+// Positions and sizes are written in twips, the unit the windows are laid out in, so that each
+// number reads as in the layout. A twip is a twentieth of a printer's point, 1/1440 inch: 15 twips
 // make a pixel at 96 dpi.
 namespace design {
 
@@ -81,7 +81,10 @@ QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const
 // focus of its own: the mark of the keyboard focus.
 void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
-// A picture of the program's, named by its plain file (":/pictures/lemon.jpg"). On a screen with
+// One of the program's pictures, all PNG, decoded as the file holds it, whatever the screen.
+QPixmap decodePicture(const QString& path);
+
+// A picture of the program's, named by its plain file (":/pictures/lemon.png"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.
 QPixmap loadPicture(const QString& path);
 

@@ -5,7 +5,7 @@
 
 // A ring drawn around a control while the keyboard's focus is on it: Tab or Shift+Tab brought
 // it there, or the desktop gave it back with the window. A click that gives the control the focus
-// shows none, so that with the mouse the window looks as it always did. The ring lies just outside
+// shows none, so that with the mouse the window shows no ring at all. The ring lies just outside
 // the control, over the few pixels between it and its neighbours, and takes no click.
 //
 // It is a focus frame to the toolkit only so that screen readers pass it over; it follows its

@@ -7,6 +7,7 @@
 #include "Version.h"
 #include "WinningsWindow.h"
 #include "game/Paytable.h"
+#include "services/BestScoreRecord.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ void setDescriptionIfChanged(QWidget* widget, const QString& description)
 } // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QWidget(parent), services_(services), symbolPictures_(loadSymbolPictures()), player_(services.clips),
+    : QWidget(parent), services_(services), player_(services.clips),
       machine_(*this, player_, services.random, services.store, services.record, services.loadWave)
 {
     design::makeFixedWindow(this, QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion), 7365, 4155);
@@ -42,7 +43,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     buildControls();
     wireHandlers();
     machine_.start();
-    updateLeverDescription();
 }
 
 MainWindow::~MainWindow()
@@ -87,7 +87,7 @@ void MainWindow::buildControls()
 
     lever_ = design::dressPictureButton(new LeverButton(reelFrame_), "lever",
                                         twipsRect(5520, 240, 1455, 2535),
-                                        design::loadPicture(QStringLiteral(":/pictures/lever.jpg")),
+                                        design::loadPicture(QStringLiteral(":/pictures/lever.png")),
                                         QStringLiteral("Lancer"));
     lever_->setDefault(true);
 
@@ -113,8 +113,8 @@ void MainWindow::buildControls()
              {design::sansSerif(18, true), kYellow, Qt::AlignHCenter});
     addLabel(reelFrame_, "plusSign", twipsRect(2280, 2400, 375, 375), QStringLiteral("+"),
              {design::sansSerif(13.5, true), kYellow, Qt::AlignHCenter});
-    addLabel(reelFrame_, "bankTitle", twipsRect(2640, 2280, 1335, 375), QStringLiteral("Banque "),
-             {stakeFont, kYellow, Qt::AlignRight});
+    bankTitle_ = addLabel(reelFrame_, "bankTitle", twipsRect(2640, 2280, 1335, 375), QStringLiteral("Banque "),
+                          {stakeFont, kYellow, Qt::AlignRight});
     bankLabel_ = addLabel(reelFrame_, "bankLabel", twipsRect(3960, 2280, 1455, 375),
                           QStringLiteral("100 €"),
                           {comicSans(12, true), kRed, Qt::AlignHCenter, kLightCyan, design::Border::Sunken});
@@ -165,6 +165,12 @@ void MainWindow::wireHandlers()
     connect(stakeBar_, &QScrollBar::sliderMoved, this, [this] { machine_.stakeChanged(); });
     connect(quitButton_, &QPushButton::clicked, this, [this] { machine_.leave(); });
     connect(infoButton_, &QPushButton::clicked, this, [this] { machine_.showWinnings(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
+        if (old == lever_ && resultIsNew_) {
+            resultIsNew_ = false;
+            updateLeverDescription();
+        }
+    });
 }
 
 bool MainWindow::event(QEvent* event)
@@ -220,20 +226,23 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
             spinFocus_->setFocus(Qt::OtherFocusReason);
         for (QLabel* reel : reels_)
             setDescriptionIfChanged(reel, QString());
-        reelsLine_.clear();
+        recordLine_.clear();
+        resultIsNew_ = false;
     }
     lever_->setEnabled(enabled);
     quitButton_->setEnabled(enabled);
     infoButton_->setEnabled(enabled);
     stakeBar_->setEnabled(enabled);
     if (enabled) {
-        // The spin is over: the lever's line names the symbols the reels stopped on, which a
-        // sighted player sees with the result, and the lever takes the focus back, so that Space
-        // pulls again and a screen reader says the line.
+        // The spin is over: the lever's line begins with the symbols the reels stopped on, which
+        // a sighted player sees with the result, and the result the frame showed while its clip
+        // played; the lever takes the focus back, so that Space pulls again and a screen reader
+        // says the line.
         QStringList symbols;
         for (QLabel* reel : reels_)
             symbols << reel->accessibleDescription();
-        reelsLine_ = symbols.join(QStringLiteral(", ")) + QStringLiteral(". ");
+        lastResult_ = symbols.join(QStringLiteral(", ")) + QStringLiteral(". ") + previousCaption_;
+        resultIsNew_ = true;
         updateLeverDescription();
         lever_->setFocus(Qt::OtherFocusReason);
     }
@@ -241,20 +250,23 @@ void MainWindow::setSpinControlsEnabled(bool enabled)
 
 void MainWindow::showReel(int reel, Symbol symbol, bool turning)
 {
-    reels_.at(reel)->setPixmap(symbolPictures_.at(symbol));
+    reels_.at(reel)->setPixmap(symbolPictures_[symbol]);
     // A turning reel names no symbol: a screen reader would read a stream of passing pictures.
     setDescriptionIfChanged(reels_.at(reel), turning ? QString() : symbolName(symbol));
 }
 
 void MainWindow::setFrameCaption(const std::string& caption)
 {
+    // At the end of a spin the frame shows the result alone while its clip plays, then with the
+    // bank: the caption before the last is the result.
+    previousCaption_ = reelFrame_->caption();
     reelFrame_->setCaption(toQString(caption));
-    updateLeverDescription();
 }
 
 void MainWindow::setBankLabel(const std::string& text)
 {
     bankLabel_->setText(toQString(text));
+    updateLeverDescription();
 }
 
 void MainWindow::setStakeLabel(const std::string& text)
@@ -265,14 +277,31 @@ void MainWindow::setStakeLabel(const std::string& text)
 
 void MainWindow::updateLeverDescription()
 {
-    setDescriptionIfChanged(lever_, reelsLine_ + reelFrame_->caption() + QStringLiteral(" - Mise € ")
-                                        + stakeLabel_->text());
+    QString state = bankTitle_->text() + bankLabel_->text().trimmed() + QStringLiteral(" - Mise € ")
+                    + stakeLabel_->text();
+    if (stakeBar_->maximum() <= 0)
+        state += QStringLiteral(". ") + emptyBankText();
+    QStringList line{resultIsNew_ ? lastResult_ + QStringLiteral(" - ") + state : state};
+    if (!resultIsNew_ && !lastResult_.isEmpty())
+        line << tr("Dernier lancer : %1").arg(lastResult_);
+    if (!recordLine_.isEmpty())
+        line << recordLine_;
+    setDescriptionIfChanged(lever_, line.join(QStringLiteral(". ")));
+}
+
+QString MainWindow::emptyBankText()
+{
+    return tr("La banque est vide : le prochain lancer termine la partie");
 }
 
 void MainWindow::setBestScoreLines(const std::string& score, const std::string& name)
 {
     bestScoreLabel_->setText(toQString(score));
     holderLabel_->setText(toQString(name));
+    // A player hears the record to beat with the bank, as a sighted one sees it beside the bank.
+    recordLine_ = services_.record.held() ? bestScoreLabel_->text() + QStringLiteral(" - ") + holderLabel_->text()
+                                          : QString();
+    updateLeverDescription();
 }
 
 void MainWindow::startTimers()
@@ -297,8 +326,8 @@ void MainWindow::setStakeMaximum(int maximum)
     stakeBar_->setMaximum(maximum);
     // The limit a screen reader says with the stake bar, where Down or End seem to do nothing.
     setDescriptionIfChanged(stakeBar_,
-                            maximum > 0 ? design::highestStakeText(maximum)
-                                        : QStringLiteral("La banque est vide : le prochain lancer termine la partie"));
+                            maximum > 0 ? design::highestStakeText(maximum) : emptyBankText());
+    updateLeverDescription();
 }
 
 void MainWindow::showMessage(const std::string& text, const std::string& title, MessageIcon icon)

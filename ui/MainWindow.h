@@ -55,13 +55,16 @@ private:
     void buildControls();
     void wireHandlers();
     void focusLever();
-    // The lever tells a screen reader what the frame and the stake row show, after a spin with
-    // the symbols the reels stopped on first: the reader says it as the focus lands on the lever,
-    // at start and when a spin hands the controls back.
+    // The lever tells a screen reader what a sighted player reads at a glance: the bank and the
+    // stake, an empty bank's warning, and the record to beat until the first pull. The reader
+    // says it as the focus lands on the lever. A spin's result leads the line once, as the spin
+    // hands the focus back; once the lever has lost the focus, the result follows the present
+    // state, marked as the last one, so that it never sounds new again.
     void updateLeverDescription();
+    static QString emptyBankText();
 
     Services& services_;
-    const SymbolPictures symbolPictures_;
+    SymbolPictures symbolPictures_;
     ScreenFirstClipPlayer player_;
     SlotMachine machine_;
 
@@ -72,6 +75,7 @@ private:
     QPushButton* infoButton_ = nullptr;
     QScrollBar* stakeBar_ = nullptr;
     QLabel* stakeLabel_ = nullptr;
+    QLabel* bankTitle_ = nullptr;
     QLabel* bankLabel_ = nullptr;
     QLabel* bestScoreLabel_ = nullptr;
     QLabel* holderLabel_ = nullptr;
@@ -79,8 +83,16 @@ private:
     QTimer* spinTimer_ = nullptr;
     QTimer* stopTimer_ = nullptr;
 
-    // The symbols the reels stopped on, which begin the lever's line once a spin has ended.
-    QString reelsLine_;
+    // The last spin's result: the symbols the reels stopped on and what the frame said of them
+    // before the bank joined it; empty until the first spin has ended.
+    QString lastResult_;
+    // Whether the lever has kept the focus since the result came.
+    bool resultIsNew_ = false;
+    // The frame's caption before its last change.
+    QString previousCaption_;
+    // The best score and its holder, said with the lever's line from a change of the record to
+    // the next pull; empty without a record.
+    QString recordLine_;
     QPointer<WinningsWindow> winningsWindow_;
     // Whether the window was last left for another window of the program; true before it first
     // shows. Activation moves the focus to the lever only then.

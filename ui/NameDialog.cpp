@@ -2,6 +2,7 @@
 
 #include "CharacterLimitValidator.h"
 #include "Design.h"
+#include "KeyboardFocusRing.h"
 #include "game/HolderName.h"
 #include "services/NumberForms.h"
 
@@ -52,6 +53,9 @@ NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
     okButton_->setAutoDefault(false);
     okButton_->setDefault(false);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    new KeyboardFocusRing(okButton_, design::colour::kFrameBlue); // blue on the window's blue
+    // Enter in the box confirms nothing: a screen reader says how to, as the dialog opens.
+    nameBox_->setAccessibleDescription(tr("Pour valider : Tab, puis Entrée sur le bouton OK"));
 
     setTabOrder(nameBox_, okButton_);
     nameBox_->setFocus();

@@ -1,6 +1,7 @@
 #include "StaleInputFilter.h"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -11,6 +12,22 @@ namespace {
 qint64 keyOf(const QKeyEvent& event)
 {
     return event.nativeScanCode() != 0 ? (qint64(1) << 32) | event.nativeScanCode() : event.key();
+}
+
+// Whether a press of the key would press a button: Enter presses the focused button or the
+// window's default one, Space and Select the focused button.
+bool pressesAButton(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    default:
+        return false;
+    }
 }
 
 qint64 buttonOf(const QMouseEvent& event)
@@ -49,15 +66,13 @@ bool StaleInputFilter::eventFilter(QObject* receiver, QEvent* event)
         event->accept();
         return true;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        const auto& key = static_cast<QKeyEvent&>(*event);
-        return atWindow && dropped(keyOf(key), key.type() == QEvent::KeyPress, key.isAutoRepeat());
-    }
+    case QEvent::KeyRelease:
+        return atWindow && keyDropped(static_cast<QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
         return atWindow && dropped(buttonOf(static_cast<QMouseEvent&>(*event)),
-                                   event->type() != QEvent::MouseButtonRelease, false);
+                                   event->type() != QEvent::MouseButtonRelease);
     case QEvent::Wheel:
         return draining_;
     default:
@@ -65,7 +80,25 @@ bool StaleInputFilter::eventFilter(QObject* receiver, QEvent* event)
     }
 }
 
-bool StaleInputFilter::dropped(qint64 input, bool press, bool repeat)
+bool StaleInputFilter::keyDropped(const QKeyEvent& key)
+{
+    const qint64 input = keyOf(key);
+    // An X11 server repeats a held key as a release and a press sent at the same time, which the
+    // toolkit marks as a repeat only when both have arrived by the time it reads the release. A
+    // key the accessibility bridge hands on once the screen reader has seen it carries no time.
+    if (key.type() == QEvent::KeyRelease) {
+        if (key.timestamp() != 0)
+            lastRelease_[input] = {key.timestamp(), heldSinceTheWait_.contains(input)};
+        return dropped(input, false);
+    }
+    const Release last = lastRelease_.value(input);
+    const bool repeat = key.isAutoRepeat() || (key.timestamp() != 0 && key.timestamp() == last.time);
+    if (repeat && last.heldSinceTheWait)
+        heldSinceTheWait_.insert(input); // its release was no release: the key is still held
+    return dropped(input, true) || (repeat && pressesAButton(key));
+}
+
+bool StaleInputFilter::dropped(qint64 input, bool press)
 {
     if (press) {
         if (!draining_ && !heldSinceTheWait_.contains(input))
@@ -73,10 +106,5 @@ bool StaleInputFilter::dropped(qint64 input, bool press, bool repeat)
         heldSinceTheWait_.insert(input);
         return true;
     }
-    // A held key may repeat as releases marked as repeats before its last, real release.
-    if (!heldSinceTheWait_.contains(input))
-        return false;
-    if (!repeat)
-        heldSinceTheWait_.remove(input);
-    return true;
+    return heldSinceTheWait_.remove(input);
 }

@@ -2,14 +2,14 @@
 
 #include "Design.h"
 
-SymbolPictures loadSymbolPictures()
+const QPixmap& SymbolPictures::operator[](Symbol symbol) const
 {
     static const char* const files[kSymbolCount] = {
-        ":/pictures/lemon.jpg", ":/pictures/cherry.jpg", ":/pictures/orange.jpg", ":/pictures/plum.jpg",
-        ":/pictures/bell.jpg",  ":/pictures/star.jpg",   ":/pictures/bar.jpg",
+        ":/pictures/lemon.png", ":/pictures/cherry.png", ":/pictures/orange.png", ":/pictures/plum.png",
+        ":/pictures/bell.png",  ":/pictures/star.png",   ":/pictures/bar.png",
     };
-    SymbolPictures pictures;
-    for (int symbol = 0; symbol < kSymbolCount; ++symbol)
-        pictures[symbol] = design::loadPicture(QLatin1String(files[symbol]));
-    return pictures;
+    QPixmap& picture = pictures_.at(symbol);
+    if (picture.isNull())
+        picture = design::loadPicture(QLatin1String(files[symbol]));
+    return picture;
 }

@@ -7,11 +7,16 @@
 
 #include <array>
 
-// The seven reel pictures, indexed by symbol.
-using SymbolPictures = std::array<QPixmap, kSymbolCount>;
+// The seven reel pictures, sharp on a screen with more than one device pixel to a pixel. Each is
+// decoded the first time it is asked for: the first frame shows three of them.
+class SymbolPictures
+{
+public:
+    const QPixmap& operator[](Symbol symbol) const;
 
-// The pictures of the program's own, sharp on a screen with more than one device pixel to a pixel.
-SymbolPictures loadSymbolPictures();
+private:
+    mutable std::array<QPixmap, kSymbolCount> pictures_;
+};
 
 // A symbol as a screen reader says it, for the pictures that show it.
 inline QString symbolName(Symbol symbol)

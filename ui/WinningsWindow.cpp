@@ -3,6 +3,7 @@
 #include "CaptionFrame.h"
 #include "Design.h"
 #include "FocusableLabel.h"
+#include "KeyboardFocusRing.h"
 #include "LinkButton.h"
 #include "Version.h"
 #include "game/Paytable.h"
@@ -122,6 +123,8 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
     // Neither default nor cancel button; Enter presses it while it has the focus.
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    // Blue on the window's blue, as the main window's buttons.
+    new KeyboardFocusRing(ok, kFrameBlue);
 
     readingOrder.insert(readingOrder.end(), {bestScoreLabel_, holderLabel_, version, credit, siteLink_, mailLink_, donationPicture_, ok});
     for (std::size_t i = 1; i < readingOrder.size(); ++i)

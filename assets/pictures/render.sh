@@ -26,14 +26,17 @@ raster() {
 
 suffix() { if [ "$1" = 1 ]; then echo ""; else echo "@${1}x"; fi; }
 
-# jpeg NAME WIDTH HEIGHT BACKGROUND: opaque picture flattened onto BACKGROUND
-jpeg() {
+# grained NAME WIDTH HEIGHT BACKGROUND: opaque picture flattened onto BACKGROUND, given the
+# soft grain of a JPEG at quality 92, and stored as PNG, which Qt decodes itself: no image plug-in
+# is loaded to show it.
+grained() {
     local name=$1 w=$2 h=$3 bg=$4 scale
     for scale in 1 2; do
         raster "$name" "$w" "$h" "$scale"
         convert "$work/$name.png" -background "$bg" -alpha remove -alpha off \
-            -strip -sampling-factor 4:4:4 -quality 92 \
-            "$here/$name$(suffix "$scale").jpg"
+            -strip -sampling-factor 4:4:4 -quality 92 "$work/$name.jpg"
+        convert "$work/$name.jpg" -strip -define png:exclude-chunks=date,time \
+            "PNG24:$here/$name$(suffix "$scale").png"
     done
 }
 
@@ -59,16 +62,16 @@ opaque_png() {
 }
 
 # Reel symbols, on the reel's light cyan.
-jpeg lemon  109 108 '#BFFFFF'
-jpeg cherry 108 108 '#BFFFFF'
-jpeg orange 107 107 '#BFFFFF'
-jpeg plum   109 110 '#BFFFFF'
-jpeg bell   109 109 '#BFFFFF'
-jpeg star   107 109 '#BFFFFF'
-jpeg bar    106 107 '#BFFFFF'
+grained lemon  109 108 '#BFFFFF'
+grained cherry 108 108 '#BFFFFF'
+grained orange 107 107 '#BFFFFF'
+grained plum   109 110 '#BFFFFF'
+grained bell   109 109 '#BFFFFF'
+grained star   107 109 '#BFFFFF'
+grained bar    106 107 '#BFFFFF'
 
 # Cabinet and window pieces.
-jpeg lever  64 151 '#C0C0C0'
+grained lever  64 151 '#C0C0C0'
 png  cherries 32 32
 png  exit     32 32
 png  hand     32 32

@@ -7,18 +7,21 @@ bridge on. Orca needs no speech server for this: what it would say is written to
 `SPEECH OUTPUT:` lines, and no speech server is started (SPEECHD_CMD names a command that refuses).
 The keys are sent with xdotool, as a player would press them:
 
-  start          the lever, with the status line and the stake
+  start          the lever, with the status line, the stake and the record to beat
   Space          one whole spin, and Space again while its result clip plays: nothing said from the
                  pull to the result, the result line said once, with the three symbols first, as the
                  focus comes back to the lever, and no second spin (the bank stays)
+  Enter held     through a whole spin, its result clip and beyond: one spin, its result said once
+  Tab, Shift+Tab away from the lever and back: the bank and the stake, then the result marked as the
+                 last one, never the result line again
   Tab, Tab, Down the stake bar with the highest stake allowed, and the new stake
   Shift+Tab, Space  the winnings window; Tab reads each paytable line, the notes, the record, the
                  about text and the links in reading order; Enter opens the site link once (a
                  stand-in xdg-open records the address); "OK" closes the window
-  Tab x3, Space  quit with a new record (the stored record is -1, which any bank beats): the
-                 dialog says the congratulation and the new best score before the name box; a
-                 name typed, "OK", the message box read whole, Enter ends the game, and the record
-                 file holds the bank and the name.
+  Tab x3, Space  quit with a new record (the stored record is 50, which the bank beats): the
+                 dialog says the congratulation and the new best score before the name box, and
+                 how to confirm with it; a name typed, "OK", the message box read whole, Enter ends
+                 the game, and the record file holds the bank and the name.
 
 Every wait is bounded; everything started here is ended here. A machine where Orca or its setup
 cannot run fails the check with the reason, never passes it.
@@ -49,14 +52,20 @@ SPIN_SECONDS = 20
 SYMBOLS = ("Citron", "Cerise", "Orange", "Prune", "Cloche", "Étoile", "BAR")
 SYMBOL = "(?:" + "|".join(SYMBOLS) + ")"
 # The line said as the lever takes the focus back: the three symbols, then the frame's caption.
-RESULT = (SYMBOL + ", " + SYMBOL + ", " + SYMBOL
-          + r"\. (?:Perdu !|(?:Jackpot !!! )?Gagné (?P<gain>\d+) €) - Banque (?P<bank>\d+) €")
+LAST_RESULT = SYMBOL + ", " + SYMBOL + ", " + SYMBOL + r"\. (?:Perdu !|(?:Jackpot !!! )?Gagné (?P<gain>\d+) €)"
+RESULT = LAST_RESULT + r" - Banque (?P<bank>\d+) €"
+# A key held down, as the issue's player held it: through the coin, the three stops, the longest
+# result clip, and on with the lever back.
+HOLD_SECONDS = 9
 # From the press of the key that pulls, the coin clip (0.34 s), the three stops (4.5 s, never
 # earlier) and the shortest result clip (0.8 s) last 5.6 s at the least, however slow the machine.
 # A key pressed 5 s after it falls before the result clip's end everywhere, and within the clip on
 # a machine that keeps up (the third reel stops at about 4.85 s).
 INTO_RESULT_CLIP = 5.0
 RESULT_CLIP_END_AT_THE_EARLIEST = 5.6
+# The record stored before the game starts: a bank of one or two spins beats it.
+RECORD = 50
+HOLDER = "Zoé"
 # Tab from "OK" through the winnings window, and what Orca says at each stop.
 WINNINGS_READING = [
     "Cerise 2 Euros label.", "Cerise Cerise 4 Euros label.", "Cerise Cerise Cerise 6 Euros label.",
@@ -66,7 +75,7 @@ WINNINGS_READING = [
     "La mise maxi est de 50 Euros label.",
     "BAR Remplace n'importe quelle image dans les deux dernières colonnes. label.",
     " * Les gains sont multipliés par la mise label.",
-    "Meilleur Score -1 € label.", "Réalisé par Personne label.",
+    f"Meilleur Score {RECORD} € label.", f"Réalisé par {HOLDER} label.",
     "Orvane Version 1.1.0 label.", "L'équipe Orvane - Décembre 2026 label.",
     "Url : https://orvane.example push button.",
 ]
@@ -204,7 +213,7 @@ def play(program, display, work):
         # Start: the window, then the lever with the status line and the stake.
         listener.expect(r"Orvane v1\.1\.0\.", 20)
         listener.expect(r"Lancer push button\.")
-        listener.expect(r"Banque 100 € - Mise € 1\.")
+        listener.expect(re.escape(f"Banque 100 € - Mise € 1. Meilleur score : {RECORD} € - Réalisé par : {HOLDER}."))
 
         # One whole spin, and Space pressed again while the result clip plays: the game holds no
         # key then, so that key must be dropped, not pull the lever again once the clip has ended.
@@ -226,6 +235,33 @@ def play(program, display, work):
         spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
         if len(spoken_results) != 1:
             raise Failure(f"the result line said {len(spoken_results)} times: {spoken_results}")
+
+        # Enter held through a whole spin and well after: one spin, its result said once.
+        xdotool(display, "keydown", "Return")
+        time.sleep(HOLD_SECONDS)
+        xdotool(display, "keyup", "Return")
+        _, during = listener.expect(r"Lancer push button\.", SPIN_SECONDS)
+        if during:
+            raise Failure(f"said between the held key's pull and its result: {during}")
+        held, _ = listener.expect(RESULT + r" - Mise € 1\.")
+        if int(held.group("bank")) != int(bank) - 1 + int(held.group("gain") or 0):
+            raise Failure(f"{held.group(0)!r} is not the result of one more spin from a bank of {bank}")
+        bank = held.group("bank")
+        time.sleep(SPIN_SECONDS / 2)  # a second spin from the held key would have ended by now
+        spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
+        if len(spoken_results) != 2:
+            raise Failure(f"{len(spoken_results) - 1} results said for one held key: {spoken_results[1:]}")
+
+        # Away from the lever and back: the bank and the stake, and the result as the last one.
+        last_result = held.group(0)[:-len(f" - Banque {bank} € - Mise € 1.")]
+        # (Orca ends a line with a full stop only where it ends with no mark of its own.)
+        def returning(stake):
+            return re.escape(f"Banque {bank} € - Mise € {stake}. Dernier lancer : {last_result}") + r"\.?"
+        press(display, "Tab")
+        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+        press(display, "shift+Tab")
+        listener.expect(r"Lancer push button\.")
+        listener.expect(returning(1))
 
         # The stake bar with the highest stake the bank allows, and a new stake.
         press(display, "Tab")
@@ -257,7 +293,7 @@ def play(program, display, work):
         press(display, "space")
         listener.expect(r"Orvane v1\.1\.0\.")
         listener.expect(r"Lancer push button\.")
-        listener.expect(re.escape(result.group(0)[:-len("1.")] + "2."))
+        listener.expect(returning(2))
 
         # Quit with a new record, through the name dialog.
         for line in ("Gains - Meilleur Score - A propos push button.", "Mise scroll bar 2.", "Quitter push button."):
@@ -267,6 +303,7 @@ def play(program, display, work):
         listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
                                   f"Meilleur score : {bank} € Votre nom :"), 15)
         listener.expect(r"Votre nom text\.")
+        listener.expect(r"Pour valider : Tab, puis Entrée sur le bouton OK\.")
         xdotool(display, "type", "--delay", "50", NAME)
         press(display, "Tab")
         listener.expect(r"OK push button\.")
@@ -301,16 +338,16 @@ def play(program, display, work):
                 print(f"  {line}")
 
 
-def store_low_record(work):
-    """A record of -1 in the game's settings file: any bank beats it."""
+def store_record(work):
+    """A record in the game's settings file, below any bank the check plays to."""
     folder = os.path.join(work, "config", "Orvane")
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "Orvane.conf"), "w") as settings:
-        settings.write("[Settings]\nHautScore=-1\nNomScore=Personne\n")
+    with open(os.path.join(folder, "Orvane.conf"), "w", encoding="utf-8") as settings:
+        settings.write(f"[Settings]\nHautScore={RECORD}\nNomScore={HOLDER}\n")
 
 
 def check(program, work):
-    store_low_record(work)
+    store_record(work)
     display, display_name = start_display(work)
     try:
         play(program, display_name, work)

@@ -3,6 +3,7 @@
 #include "ui/WinningsWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 
@@ -13,6 +14,8 @@ class PicturesTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // First: the other cases load pictures the way Qt guesses, which loads every plug-in.
+    void windowsLoadNoImagePlugin();
     void everyPictureKeepsItsSize_data();
     void everyPictureKeepsItsSize();
     void reelsShowSharpPicturesAtTheirSize();
@@ -52,6 +55,23 @@ void PicturesTest::initTestCase()
     QVERIFY2(plainPictures().size() >= 12, qPrintable(plainPictures().join(QLatin1Char(' '))));
 }
 
+// Qt decodes PNG itself: the game's pictures, the window icon's and the winnings window's
+// included, are drawn without loading an image plug-in, and its library, before the first frame.
+void PicturesTest::windowsLoadNoImagePlugin()
+{
+    WindowRig rig;
+    rig.open();
+    WinningsWindow form(rig.record, rig.window->symbolPictures(), rig.links);
+    const QPixmap icon = design::decodePicture(QStringLiteral(":/pictures/cherries@2x.png"));
+    QVERIFY(!icon.isNull());
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    QVERIFY2(!mapped.contains(QStringLiteral("/imageformats/")),
+             qPrintable(mapped.split(QLatin1Char('\n')).filter(QStringLiteral("/imageformats/")).join(QLatin1Char('\n'))));
+}
+
 void PicturesTest::everyPictureKeepsItsSize_data()
 {
     QTest::addColumn<QString>("file");
@@ -74,7 +94,7 @@ void PicturesTest::reelsShowSharpPicturesAtTheirSize()
 {
     WindowRig rig;
     rig.open(Plum, Bell, Bar);
-    const QString files[] = {QStringLiteral("plum.jpg"), QStringLiteral("bell.jpg"), QStringLiteral("bar.jpg")};
+    const QString files[] = {QStringLiteral("plum.png"), QStringLiteral("bell.png"), QStringLiteral("bar.png")};
 
     for (int reel = 0; reel < 3; ++reel) {
         const QPixmap shown = rig.child<QLabel>(QStringLiteral("reel(%1)").arg(reel))->pixmap();
@@ -87,7 +107,7 @@ void PicturesTest::pictureButtonsHoldTheSharpDrawing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file");
-    QTest::newRow("lever") << "lever" << "lever.jpg";
+    QTest::newRow("lever") << "lever" << "lever.png";
     QTest::newRow("cherries") << "infoButton" << "cherries.png";
     QTest::newRow("exit") << "quitButton" << "exit.png";
 }

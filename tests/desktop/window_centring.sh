@@ -14,20 +14,7 @@ done
 
 source "$(dirname "${BASH_SOURCE[0]}")/script_kit.sh"
 
-# -noreset: the server would otherwise reset as the probe below disconnects, its last client,
-# and refuse the window manager that connects meanwhile.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
-pids+=($!)
-exec 3>&-
-wait_for 100 test -s "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-wait_for 100 xwininfo -root || { echo "FAIL: display $DISPLAY does not answer"; cat "$work/xvfb.log"; exit 1; }
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+start_display_with_window_manager || exit 1
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" "$program" >"$work/game.log" 2>&1 &
 pids+=($!)
