@@ -118,7 +118,7 @@ void SlotMachine::stakeChanged()
 
 void SlotMachine::leave()
 {
-    if (bank_ > record_.bestScore) {
+    if (record_.isBeatenBy(bank_, store_)) {
         record_.bestScore = bank_;
         player_.play(Sound::Jackpot, PlayMode::Wait);
         record_.bestName = cabinet_.askBestName(record_.bestScore);
@@ -137,8 +137,8 @@ void SlotMachine::leave()
             cabinet_.endProgram();
             return;
         }
-        // Another copy of the game stored a higher record since this one started: that record
-        // stays, and the player leaves as from any quit that sets none.
+        // Another copy of the game stored a higher record while this one asked the name: that
+        // record stays, and the player leaves as from any quit that sets none.
     }
     if (bank_ > 0) {
         player_.play(Sound::Tada, PlayMode::Wait);

@@ -12,6 +12,11 @@ void BestScoreRecord::load(SettingsStore& store)
     bestName = texts.at(1);
 }
 
+bool BestScoreRecord::isBeatenBy(double bank, SettingsStore& store) const
+{
+    return bank > bestScore && bank > readNumber(store.read(kSection, {kScoreKey}).at(0));
+}
+
 bool BestScoreRecord::save(SettingsStore& store) const
 {
     return store.update(kSection, {kScoreKey}, [this](const std::vector<std::string>& stored) {

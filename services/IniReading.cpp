@@ -19,12 +19,14 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Where the first "=" outside quotes stands in a line, and whether the library would read the line
-// as it stands: quotes paired, no backslash left open at its end (which would join the next line),
-// no semicolon outside quotes (from which on the library takes the line for a comment).
+// Where the first "=" and the first semicolon outside quotes stand in a line, and whether the
+// library would read the line as it stands: quotes paired, no backslash left open at its end
+// (which would join the next line), no semicolon outside quotes (from which on the library takes
+// the line for a comment).
 struct LineShape
 {
     std::size_t equals = npos;
+    std::size_t semicolon = npos;
     bool whole = true;
 };
 
@@ -41,6 +43,7 @@ LineShape shapeOf(std::string_view line)
             quoted = !quoted;
         } else if (c == ';' && !quoted) {
             shape.whole = false;
+            shape.semicolon = std::min(shape.semicolon, i);
         } else if (c == '=' && !quoted && shape.equals == npos) {
             shape.equals = i;
         }
@@ -129,7 +132,15 @@ IniLine readIniLine(std::string_view text)
     text = trimmed(text);
     if (text.empty())
         return line;
+    // A comment, kept as it stands. The library skips a line from a semicolon on; a line that
+    // starts with "#" is a line without a key to it, whose quotes and last backslash count as in
+    // any other line up to a semicolon: an unpaired quote there would join the lines below.
     const LineShape shape = shapeOf(text);
+    if (text.front() == ';' || text.front() == '#') {
+        line.kind = IniLine::Comment;
+        line.whole = text.front() == ';' || shapeOf(text.substr(0, shape.semicolon)).whole;
+        return line;
+    }
     line.whole = shape.whole;
     if (text.front() == '[') {
         // A header never closed names its section all the same, as the library reads it.

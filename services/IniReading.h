@@ -12,6 +12,7 @@
 // a stray quote, or a backslash at the end of a line, join the lines below it to one value: one
 // such line can hide a whole section without a word.) A value is read as the library writes it,
 // quotes and backslash escapes undone; an unquoted comma or semicolon stays part of the text.
+// Comment lines, blank lines, and the sections and keys the game does not know read whole.
 struct IniReading
 {
     // The texts of the keys asked, in their order: the empty text for a key that is not stored,
@@ -23,10 +24,11 @@ struct IniReading
 
 IniReading readIni(std::string_view file, std::string_view section, const std::vector<std::string>& keys);
 
-// One line of a settings file, blanks around it left out, as the reader takes it.
+// One line of a settings file, blanks around it left out, as the reader takes it. A comment is a
+// line that starts with "#" or ";".
 struct IniLine
 {
-    enum Kind { Blank, Section, Entry, Damage };
+    enum Kind { Blank, Comment, Section, Entry, Damage };
     Kind kind = Blank;
     std::string_view name;  // the section's name, or the entry's key
     std::string_view value; // the entry's value as stored, quotes and escapes still in it

@@ -78,7 +78,8 @@ std::string withIniEntries(std::string_view file, std::string_view section,
     };
 
     // The library reads every header of the section as one section: the keys are looked for
-    // under each, and new ones go below the last line under the first.
+    // under each, and new ones go below the last entry under the first (a comment below it may
+    // be about what follows).
     std::vector<bool> present(entries.size(), false);
     std::size_t newKeysAt = std::string_view::npos;
     int headers = 0;
@@ -89,7 +90,7 @@ std::string withIniEntries(std::string_view file, std::string_view section,
             inSection = line.name == section;
             headers += inSection ? 1 : 0;
         }
-        if (!inSection || line.kind == IniLine::Blank)
+        if (!inSection || line.kind == IniLine::Blank || line.kind == IniLine::Comment)
             return;
         if (const auto entry = entryOf(line); entry != entries.end())
             present[std::size_t(entry - entries.begin())] = true;

@@ -2,20 +2,24 @@
 
 #include "IniReading.h"
 #include "IniWriting.h"
+#include "Interrupted.h"
+#include "SettingsFileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +29,14 @@ namespace {
 // Far more than any record takes, even with a long name: a larger file is damage, and is never
 // read whole (a sparse file of many gigabytes would fill the memory).
 constexpr std::size_t kLargestSettingsFile = 1 << 20;
+
+// How long a save waits for another copy of the game that is saving: a save takes milliseconds,
+// and the window does not answer while it waits.
+constexpr std::chrono::seconds kLockPatience(3);
+
+// A new file is written beside the one it replaces under the file's name, a dot and eight
+// hexadecimal digits.
+constexpr int kTemporaryDigits = 8;
 
 // Where the settings library keeps an application's user settings on Linux, worked out without
 // it, as it opens the file as it starts: a named pipe in its place would hold the game there for
@@ -81,7 +93,9 @@ struct FoundFile
 FoundFile findFile(const QString& fileName)
 {
     FoundFile found;
-    OpenFile file(::open(nativePath(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    OpenFile file(retryingInterrupted([&fileName] {
+        return ::open(nativePath(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
     struct stat status = {};
     if (file.get() < 0) {
         found.state = errno == ENOENT ? FoundFile::Missing : FoundFile::Unusable;
@@ -140,11 +154,12 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// The folder's own entry of a rename reaches the disk.
+// The folder's own entries (a rename, a new name) reach the disk.
 bool syncFolder(const QString& folder)
 {
-    OpenFile opened(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened.get() >= 0 && ::fsync(opened.get()) == 0 && opened.close();
+    OpenFile opened(retryingInterrupted(
+        [&folder] { return ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    return opened.get() >= 0 && retryingInterrupted([&opened] { return ::fsync(opened.get()); }) == 0 && opened.close();
 }
 
 // Where the file's bytes are: the file itself, or the file a link in its place leads to, which is
@@ -159,46 +174,81 @@ QString writtenFile(const QString& fileName)
     return ::realpath(nativePath(fileName).constData(), resolved) ? QFile::decodeName(resolved) : QString();
 }
 
-// Replaces the file with the bytes, or leaves it whole: every step is checked (the whole write,
-// the flush to the disk, the closing, the rename), and a new file takes the old one's place only
-// once all have succeeded. Returns false when one failed.
-bool replaceFile(const QString& fileName, std::string_view bytes, mode_t permissions)
+bool isTemporaryOf(std::string_view name, std::string_view fileName)
 {
-    const QString target = writtenFile(fileName);
-    if (target.isEmpty())
+    if (name.size() != fileName.size() + 1 + kTemporaryDigits || !name.starts_with(fileName)
+        || name[fileName.size()] != '.')
         return false;
+    return name.substr(fileName.size() + 1).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// Removes the new files that saves killed before their rename left beside the file: regular
+// files named as the game names them, and nothing else. Only under the lock, where no other copy
+// of the game is writing one.
+void removeLeftTemporaries(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    DIR* folder = ::opendir(nativePath(file.path()).constData());
+    if (!folder)
+        return;
+    const QByteArray name = nativePath(file.fileName());
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat status = {};
+        if (isTemporaryOf(entry->d_name, std::string_view(name.constData(), std::size_t(name.size())))
+            && ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// Writes the bytes to a new file beside the given one, with the given permissions (the file's
+// own, or the default ones for a new file), checking every step: the whole write, the flush to
+// the disk, the closing, and the bytes as read back. Returns the new file's name, or nothing
+// when a step failed, the new file then removed.
+std::optional<QString> writeBeside(const QString& fileName, std::string_view bytes, mode_t permissions)
+{
     QString temporary;
     int descriptor = -1;
     for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
-        temporary = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        descriptor = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            permissions ? permissions : 0666);
+        temporary = fileName
+            + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), kTemporaryDigits, 16, QLatin1Char('0'));
+        descriptor = retryingInterrupted([&] {
+            return ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          permissions ? permissions : 0666);
+        });
         if (descriptor < 0 && errno != EEXIST)
-            return false;
+            return std::nullopt;
     }
     if (descriptor < 0)
-        return false;
+        return std::nullopt;
     OpenFile file(descriptor);
-    const bool replaced = (!permissions || ::fchmod(descriptor, permissions) == 0) && writeAll(descriptor, bytes)
-        && ::fsync(descriptor) == 0 && file.close()
-        && ::rename(nativePath(temporary).constData(), nativePath(target).constData()) == 0;
-    if (!replaced) {
+    // The mode is set again past the user's file mode mask, which the creation applied.
+    const bool written = (!permissions || retryingInterrupted([&] { return ::fchmod(descriptor, permissions); }) == 0)
+        && writeAll(descriptor, bytes) && retryingInterrupted([&] { return ::fsync(descriptor); }) == 0
+        && file.close();
+    const FoundFile readBack = written ? findFile(temporary) : FoundFile{};
+    if (readBack.state != FoundFile::Regular || readBack.tooLarge || readBack.bytes != bytes) {
         ::unlink(nativePath(temporary).constData());
-        return false;
+        return std::nullopt;
     }
-    return syncFolder(QFileInfo(target).path());
+    return temporary;
 }
 
-// Moves the file to a new name, never replacing anything there, a dangling link included, and
-// never following a link: a rename within the folder, never a copy.
-bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+// Makes a second name for the file, the first free one among Orvane.conf.damaged,
+// Orvane.conf.damaged.2, .3 ...: never over anything there, a link leading nowhere included, and
+// never following a link in the file's place (the link itself gets the name). Returns the name,
+// or nothing when the file system makes none.
+std::optional<QByteArray> linkFirstFreeCopy(const QString& fileName)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without such a rename: a second name, then the first one goes.
-    return ::link(from.constData(), to.constData()) == 0 && ::unlink(from.constData()) == 0;
+    const QByteArray from = nativePath(fileName);
+    const QByteArray copies = nativePath(fileName + QStringLiteral(".damaged"));
+    for (int copy = 1;; ++copy) {
+        const QByteArray to = copy == 1 ? copies : copies + '.' + QByteArray::number(copy);
+        if (retryingInterrupted([&] { return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0); }) == 0)
+            return to;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
 }
 
 } // namespace
@@ -218,12 +268,10 @@ bool QtSettingsStore::update(const std::string& section, const std::vector<std::
     const SettingsWriteError failed(fileName_.toStdString());
     if (!QDir().mkpath(QFileInfo(fileName_).path()))
         throw failed;
-    // The settings library's own lock: no other copy of the game, of this version or an earlier
-    // one, writes between the reading and the write.
-    QLockFile lock(fileName_ + QStringLiteral(".lock"));
-    if (!lock.lock())
+    SettingsFileLock lock(fileName_ + QStringLiteral(".lock"));
+    if (!lock.lock(kLockPatience))
         throw failed;
-    FoundFile found = findFile(fileName_);
+    const FoundFile found = findFile(fileName_);
     // A folder, a named pipe or a device in the file's place is not the game's to move, and a
     // file it may not read is not the game's to replace unseen.
     if (found.state == FoundFile::Unusable)
@@ -232,37 +280,30 @@ bool QtSettingsStore::update(const std::string& section, const std::vector<std::
     const std::optional<Entries> entries = change(stored.texts);
     if (!entries)
         return false;
-    if (stored.damaged) {
-        setAsideDamagedFile();
-        found = FoundFile{};
-    }
-    const std::string bytes = withIniEntries(found.bytes, section, *entries);
-    if (!replaceFile(fileName_, bytes, found.permissions))
+
+    // A sound file is rewritten where its bytes are, every line but the record's kept. A damaged
+    // one keeps its bytes under a second name, and a new file holding the record alone takes its
+    // name (a link in its place too): a rewrite would drop the lines the game cannot read. The
+    // file's name leads to the old file or to the new one at every instant, whole.
+    const QString target = stored.damaged ? fileName_ : writtenFile(fileName_);
+    if (target.isEmpty())
         throw failed;
-    // Read back before the record is said to be kept.
-    std::vector<std::string> names;
-    std::vector<std::string> texts;
-    for (const auto& [key, text] : *entries) {
-        names.push_back(key);
-        texts.push_back(text);
+    removeLeftTemporaries(target);
+    const std::optional<QString> written =
+        writeBeside(target, withIniEntries(stored.damaged ? std::string_view() : found.bytes, section, *entries),
+                    found.permissions);
+    if (!written)
+        throw failed;
+    const QByteArray temporary = nativePath(*written);
+    const std::optional<QByteArray> copy = stored.damaged ? linkFirstFreeCopy(fileName_) : std::nullopt;
+    if ((stored.damaged && !copy)
+        || retryingInterrupted([&] { return ::rename(temporary.constData(), nativePath(target).constData()); }) != 0) {
+        ::unlink(temporary.constData());
+        if (copy)
+            ::unlink(copy->constData()); // the second name made just now: the file keeps its own
+        throw failed;
     }
-    if (readingOf(findFile(fileName_), section, names).texts != texts)
+    if (!syncFolder(QFileInfo(target).path()))
         throw failed;
     return true;
-}
-
-void QtSettingsStore::setAsideDamagedFile() const
-{
-    // A damaged file is moved aside, whole, under the first name that no earlier copy holds
-    // (Orvane.conf.damaged, then .damaged.2, .damaged.3 ...), and the record is written afresh:
-    // nothing the game finds is ever deleted, and a rewrite would drop the lines it cannot read.
-    const QByteArray from = nativePath(fileName_);
-    const QByteArray copies = nativePath(fileName_ + QStringLiteral(".damaged"));
-    for (int copy = 1;; ++copy) {
-        const QByteArray to = copy == 1 ? copies : copies + '.' + QByteArray::number(copy);
-        if (renameWithoutReplacing(from, to))
-            return;
-        if (errno != EEXIST)
-            throw SettingsWriteError(fileName_.toStdString());
-    }
 }

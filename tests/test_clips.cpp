@@ -81,6 +81,8 @@ private slots:
     void playOfNoSoundReturnsAtOnce_data();
     void playOfNoSoundReturnsAtOnce();
     void damagedLengthStaysInsideClip();
+    void clipsOfEveryRecordedForm_data();
+    void clipsOfEveryRecordedForm();
     void secondPlayStopsFirst();
     void deviceHearsOnlyLatestImage();
     void eachSoundPlaysItsOwnClip();
@@ -360,6 +362,43 @@ void TestClips::damagedLengthStaysInsideClip()
     // The claim is 13 hours of sound; the bound leaves room for SDL's allocation of it, slow
     // under AddressSanitizer.
     QVERIFY2(held < 30000, qPrintable(QString("held %1 ms").arg(held)));
+}
+
+void TestClips::clipsOfEveryRecordedForm_data()
+{
+    QTest::addColumn<QByteArray>("clip");
+    QTest::addColumn<bool>("heard");
+    // The bounds of the rates and channel counts a clip is recorded with, and one step past each.
+    const auto lasting300ms = [](std::uint32_t rate, std::uint16_t channels) {
+        return toBytes(waveImage(rate * 3 / 10, 1000, rate, channels));
+    };
+    QTest::newRow("8 channels") << lasting300ms(kRate, 8) << true;
+    QTest::newRow("9 channels") << lasting300ms(kRate, 9) << false;
+    QTest::newRow("4 kHz") << lasting300ms(4000, 1) << true;
+    QTest::newRow("3,999 Hz") << lasting300ms(3999, 1) << false;
+    QTest::newRow("384 kHz") << lasting300ms(384000, 1) << true;
+    QTest::newRow("384,001 Hz") << lasting300ms(384001, 1) << false;
+    // A chunk of odd length is followed by a pad byte, which is no part of the next chunk.
+    std::string listed = waveImage(framesIn(300));
+    listed.insert(36, std::string("LIST\x03\0\0\0abc\0", 12));
+    const auto riffLength = static_cast<std::uint32_t>(listed.size() - 8);
+    for (int i = 0; i < 4; ++i)
+        listed[std::size_t(4 + i)] = static_cast<char>(riffLength >> (8 * i) & 0xff);
+    QTest::newRow("chunk of 3 bytes before the samples") << toBytes(listed) << true;
+}
+
+// A clip of 300 ms in each form is heard whole, or not at all.
+void TestClips::clipsOfEveryRecordedForm()
+{
+    QFETCH(QByteArray, clip);
+    QFETCH(bool, heard);
+    SdlClipPlayer player;
+    if (!openSoundDevice(player))
+        return;
+
+    const qint64 held = millisecondsToPlay(player, clip.toStdString(), PlayMode::Wait);
+
+    QVERIFY2(heard ? held >= 300 : held < 300, qPrintable(QString("held %1 ms").arg(held)));
 }
 
 void TestClips::secondPlayStopsFirst()

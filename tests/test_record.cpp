@@ -5,16 +5,40 @@
 #include "support/SettingsFileRows.h"
 #include "support/StoredScoreText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file descriptor of the test's own, closed at the end of the test.
+struct OpenDescriptor
+{
+    int descriptor = -1;
+    ~OpenDescriptor()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
+} // namespace
 
 // The record through the real settings file, in a throw-away configuration folder.
 class RecordTest : public QObject
@@ -40,8 +64,13 @@ private slots:
     void soundFileKeepsItsOtherLines();
     void unwritableFileIsReported_data();
     void unwritableFileIsReported();
-    void failedWriteKeepsOldRecord_data();
-    void failedWriteKeepsOldRecord();
+    void faultedSaveLeavesOneWholeRecord_data();
+    void faultedSaveLeavesOneWholeRecord();
+    void fileKeepsItsMode_data();
+    void fileKeepsItsMode();
+    void lockFileStates_data();
+    void lockFileStates();
+    void oneSaveAtATime();
     void secondCopyNeverLowersRecord_data();
     void secondCopyNeverLowersRecord();
     void relativeConfigurationFolderIsIgnored_data();
@@ -58,10 +87,11 @@ private:
     QStringList folderEntries() const;
     struct RecordWriterRun
     {
-        int status; // -1 when it did not end by itself
+        int status; // -1 when it was killed, -2 when it did not end within the bound
         QString said;
     };
-    RecordWriterRun runRecordWriter(double bank, const QByteArray& fault) const;
+    RecordWriterRun runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill = {},
+                                    int bound = 60000) const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -226,32 +256,25 @@ void RecordTest::quitBelowRecordLeavesFileAsItWas()
 
 void RecordTest::quitAboveRecordSetsDamagedFileAside_data()
 {
-    // Each file on a file system that renames without replacing, and on one that cannot (the
-    // copy is then a second name for the file, and the first name goes).
-    QTest::addColumn<SettingsFileCase>("file");
-    QTest::addColumn<QByteArray>("fault");
-    for (const SettingsFileCase& file : settingsFileCases()) {
-        QTest::newRow(file.name.constData()) << file << QByteArray();
-        QTest::newRow((file.name + " without no-replace rename").constData()) << file << QByteArray("no-noreplace");
-    }
+    addSettingsFileRows();
 }
 
 void RecordTest::quitAboveRecordSetsDamagedFileAside()
 {
     QFETCH(SettingsFileCase, file);
-    QFETCH(QByteArray, fault);
 
     const QString path = settingsFilePath();
     QVERIFY(writeSettingsFileCase(file, path));
     struct stat original = {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &original), 0);
     const QStringList before = folderEntries();
-    const RecordWriterRun quit = runRecordWriter(std::max(file.score, 0.0) + 1, fault);
+    const RecordWriterRun quit = runRecordWriter(std::max(file.score, 0.0) + 1, {});
     QCOMPARE(quit.status, 0);
     QVERIFY(quit.said.contains("| Bravo ! - Meilleur score ! |"));
 
-    // A damaged file is the first free copy's, the same file renamed: not a byte of it lost,
-    // nothing written where a link leads. A sound one is written over, and no copy is made.
+    // A damaged file is the first free copy's, the same file under a second name: not a byte of
+    // it lost, nothing written where a link leads. A sound one is written over, and no copy is
+    // made.
     const QString copy = path + (file.copyLink.isEmpty() ? ".damaged" : ".damaged.2");
     QStringList expected = before;
     if (file.damaged)
@@ -389,47 +412,295 @@ void RecordTest::unwritableFileIsReported()
     QCOMPARE(QFileInfo(settingsFilePath()).isDir(), !pipe);
 }
 
-void RecordTest::failedWriteKeepsOldRecord_data()
+namespace {
+
+// A file of each kind with the record 50 of "Ancien", and the file that a new record of 100 of
+// "Bob" makes of it.
+struct OldFile
 {
-    QTest::addColumn<QByteArray>("fault");
-    QTest::addColumn<bool>("fails");
-    QTest::newRow("none") << QByteArray() << false;
-    for (const char* fault : {"no-space", "quota", "sync", "close", "rename"})
-        QTest::newRow(fault) << QByteArray(fault) << true;
+    const char* name;
+    QByteArray content;
+    bool damaged;
+};
+
+const OldFile kOldFiles[] = {
+    {"record alone", "[Settings]\nHautScore=50\nNomScore=Ancien\n", false},
+    {"comment line", "[Settings]\nHautScore=50\nNomScore=Ancien\n# a note\n", false},
+    {"unknown section", "[Affichage]\nTheme=sombre\n; x\n\n[Settings]\nHautScore=50\nNomScore=Ancien\n", false},
+    {"damaged file", "[Bad\n[Settings]\nHautScore=50\nNomScore=Ancien\n", true},
+};
+
+QByteArray withNewRecord(const OldFile& file)
+{
+    if (file.damaged)
+        return "[Settings]\nHautScore=100\nNomScore=Bob\n";
+    return QByteArray(file.content).replace("HautScore=50", "HautScore=100").replace("NomScore=Ancien", "NomScore=Bob");
 }
 
-// A quit above the record, in a program of its own whose writes to the settings folder fail at one
-// step (see fault_shim.cpp): the old file stays whole, the failure is said, and never "Bravo".
-void RecordTest::failedWriteKeepsOldRecord()
+} // namespace
+
+void RecordTest::faultedSaveLeavesOneWholeRecord_data()
 {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QByteArray>("kill");
+    QTest::addColumn<int>("status"); // the quit's: 0 for the new record's "Bravo", 1 for the failure said, -1 killed
+    QTest::addColumn<bool>("replaced"); // the new record in the file afterwards
+
+    // The steps of a save in their order (see fault_shim.cpp), and whether the old file is still
+    // in place before the step has run.
+    const struct
+    {
+        const char* fault;
+        bool beforeRename;
+        bool killed; // a step of a call of its own, to kill the save at
+    } steps[] = {{"create", true, true},       {"mode", true, true},   {"no-space", true, true},
+                 {"quota", true, false},       {"corrupt", true, false}, {"sync", true, true},
+                 {"close", true, true},        {"link", true, true},   {"rename", true, true},
+                 {"folder-sync", false, true}};
+    for (const OldFile& file : kOldFiles) {
+        const auto row = [&file](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", file.name, what) << file.content << file.damaged;
+        };
+        row("no fault") << QByteArray() << QByteArray() << 0 << true;
+        row("every call interrupted once") << QByteArray("interrupted") << QByteArray() << 0 << true;
+        for (const auto& step : steps) {
+            // Only a damaged file gets a second name.
+            const bool made = std::strcmp(step.fault, "link") != 0 || file.damaged;
+            row(step.fault) << QByteArray(step.fault) << QByteArray() << (made ? 1 : 0) << (!made || !step.beforeRename);
+            if (!step.killed)
+                continue;
+            row((std::string("killed before ") + step.fault).c_str())
+                << QByteArray(step.fault) << QByteArray("before") << (made ? -1 : 0) << (!made || !step.beforeRename);
+            row((std::string("killed after ") + step.fault).c_str())
+                << QByteArray(step.fault) << QByteArray("after") << (made ? -1 : 0)
+                << (!made || !step.beforeRename || std::strcmp(step.fault, "rename") == 0);
+        }
+    }
+}
+
+// A quit above the record, in a program of its own whose save fails or is killed at one step
+// (see fault_shim.cpp), over a sound file, one with a comment, one with a section the game does not
+// know and a damaged one. The file's name holds the old file byte for byte or the new record
+// whole, never nothing; the failure is said, and never "Bravo"; a damaged file's copy holds it
+// whole. Then the next save cleans what a killed one left, and keeps its record.
+void RecordTest::faultedSaveLeavesOneWholeRecord()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(bool, damaged);
     QFETCH(QByteArray, fault);
-    QFETCH(bool, fails);
+    QFETCH(QByteArray, kill);
+    QFETCH(int, status);
+    QFETCH(bool, replaced);
+
+    writeSettingsFile(old);
+    const RecordWriterRun quit = runRecordWriter(100, fault, kill);
+
+    QCOMPARE(quit.status, status);
+    QCOMPARE(quit.said.contains("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages"), status == 1);
+    QCOMPARE(quit.said.contains("Bravo ! - Meilleur score !"), status == 0);
+    const OldFile* file = std::find_if(std::begin(kOldFiles), std::end(kOldFiles),
+                                       [&old](const OldFile& each) { return each.content == old; });
+    QCOMPARE(fileBytes(settingsFilePath()), replaced ? withNewRecord(*file) : old);
+    for (const QString& entry : folderEntries()) {
+        if (entry.startsWith("Orvane.conf.damaged"))
+            QCOMPARE(fileBytes(QFileInfo(settingsFilePath()).dir().filePath(entry)), old);
+        else if (entry != "Orvane.conf")
+            QVERIFY2(status == -1 && QRegularExpression("Orvane\\.conf(\\.lock|\\.[0-9a-f]{8})").match(entry).hasMatch(),
+                     qPrintable(entry));
+    }
+    // A damaged file replaced has its copy; a sound one never gets any.
+    if (damaged && replaced)
+        QVERIFY(folderEntries().contains("Orvane.conf.damaged"));
+    if (!damaged)
+        QVERIFY(!folderEntries().contains("Orvane.conf.damaged"));
+
+    BestScoreRecord next;
+    next.bestScore = 200;
+    next.bestName = "Carole";
+    QtSettingsStore store;
+    QVERIFY(next.save(store));
+    for (const QString& entry : folderEntries())
+        QVERIFY2(entry == "Orvane.conf" || entry.startsWith("Orvane.conf.damaged"), qPrintable(entry));
+    QCOMPARE(store.read("Settings", {"HautScore", "NomScore"}), (std::vector<std::string>{"200", "Carole"}));
+}
+
+void RecordTest::fileKeepsItsMode_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    for (const OldFile& file : kOldFiles) {
+        QTest::addRow("%s, 0664", file.name) << file.content << 0664;
+        QTest::addRow("%s, 0600", file.name) << file.content << 0600;
+    }
+}
+
+// A new record keeps the file's mode, past the user's file mode mask: a file shared with a group
+// stays so, a private one stays private.
+void RecordTest::fileKeepsItsMode()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+
+    writeSettingsFile(content);
+    QCOMPARE(::chmod(QFile::encodeName(settingsFilePath()).constData(), mode_t(mode)), 0);
+    const mode_t mask = ::umask(022);
+    BestScoreRecord record;
+    record.bestScore = 100;
+    record.bestName = "Bob";
+    QtSettingsStore store;
+    const bool kept = record.save(store);
+    ::umask(mask);
+
+    QVERIFY(kept);
+    struct stat status = {};
+    QCOMPARE(::stat(QFile::encodeName(settingsFilePath()).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 07777), mode);
+}
+
+void RecordTest::lockFileStates_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("kept");
+    // Left by copies that died, however they died: never in the way.
+    QTest::newRow("none") << QByteArray("none") << true;
+    QTest::newRow("left by a save killed") << QByteArray("killed") << true;
+    QTest::newRow("empty") << QByteArray("empty") << true;
+    QTest::newRow("garbage") << QByteArray("garbage") << true;
+    QTest::newRow("a dead program's") << QByteArray("dead pid") << true;
+    QTest::newRow("a live program's") << QByteArray("live pid") << true;
+    QTest::newRow("with the removal lock of a dead copy") << QByteArray("removal lock") << true;
+    // What the game cannot use as a lock: given up at once.
+    QTest::newRow("folder") << QByteArray("folder") << false;
+    QTest::newRow("link leading nowhere") << QByteArray("dangling link") << false;
+    QTest::newRow("link to a file") << QByteArray("link") << false;
+    QTest::newRow("named pipe") << QByteArray("pipe") << false;
+    // Held by a live copy that is saving: waited for a few seconds, then given up.
+    QTest::newRow("held by a copy saving") << QByteArray("held") << false;
+    QTest::newRow("held by the settings library") << QByteArray("held by the library") << false;
+}
+
+// A quit above the record with the lock file in each state: it ends by itself within the test's
+// bound, the record kept or the failure said and the old file whole; what the game cannot use
+// stays as it was.
+void RecordTest::lockFileStates()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(bool, kept);
 
     const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n";
     writeSettingsFile(old);
-    const RecordWriterRun quit = runRecordWriter(100, fault);
+    const QString lockName = settingsFilePath() + ".lock";
+    const QByteArray lockPath = QFile::encodeName(lockName);
+    const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    QLockFile library(lockName);
+    OpenDescriptor held;
+    if (state == "killed") {
+        QCOMPARE(runRecordWriter(60, "sync", "before").status, -1);
+        QVERIFY(QFile::exists(lockName));
+        QCOMPARE(fileBytes(settingsFilePath()), old);
+    } else if (state == "empty") {
+        writeFile(lockName, "");
+    } else if (state == "garbage") {
+        writeFile(lockName, "\x01\xfe garbage\n\n\n");
+    } else if (state == "dead pid") {
+        writeFile(lockName, "999999999\n" + self + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (state == "live pid") {
+        writeFile(lockName, QByteArray::number(QCoreApplication::applicationPid()) + "\n" + self + "\n"
+                                + QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (state == "removal lock") {
+        writeFile(lockName, "");
+        writeFile(lockName + ".rmlock", "");
+    } else if (state == "folder") {
+        QVERIFY(QDir().mkpath(lockName));
+    } else if (state == "dangling link") {
+        QCOMPARE(::symlink("nowhere", lockPath.constData()), 0);
+    } else if (state == "link") {
+        writeFile(settingsFilePath() + ".elsewhere", "");
+        QCOMPARE(::symlink("Orvane.conf.elsewhere", lockPath.constData()), 0);
+    } else if (state == "pipe") {
+        QCOMPARE(::mkfifo(lockPath.constData(), 0600), 0);
+    } else if (state == "held") {
+        held.descriptor = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        QCOMPARE(::flock(held.descriptor, LOCK_EX | LOCK_NB), 0);
+    } else if (state == "held by the library") {
+        QVERIFY(library.tryLock(0));
+    }
+    struct stat before = {};
+    const bool lockWasThere = ::lstat(lockPath.constData(), &before) == 0;
 
-    QCOMPARE(fileBytes(settingsFilePath()), fails ? old : QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n"));
-    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
-    QCOMPARE(quit.said.contains("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages"), fails);
-    QCOMPARE(quit.said.contains("Bravo ! - Meilleur score !"), !fails);
-    QCOMPARE(quit.status, fails ? 1 : 0);
+    const RecordWriterRun quit = runRecordWriter(100, {}, {}, 15000);
+
+    QCOMPARE(quit.status, kept ? 0 : 1);
+    QCOMPARE(fileBytes(settingsFilePath()), kept ? QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n") : old);
+    struct stat after = {};
+    QCOMPARE(::lstat(lockPath.constData(), &after) == 0, !kept && lockWasThere);
+    if (!kept)
+        QCOMPARE(after.st_ino, before.st_ino);
 }
 
-// A quit with the bank given, the name dialog answering "Bob", in a program of its own whose writes
-// to the settings folder fail as the fault says (see fault_shim.cpp; none when empty).
-RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault) const
+// While one copy of the game is inside its save, neither another copy nor the settings library's
+// own lock (another release of the game) gets in, even over a lock file a dead copy left.
+void RecordTest::oneSaveAtATime()
+{
+    writeSettingsFile("[Settings]\nHautScore=50\nNomScore=Ancien\n");
+    const QString lockName = settingsFilePath() + ".lock";
+    writeFile(lockName, "");
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-1);
+    QFile lockFile(lockName);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    using Entries = SettingsStore::Entries;
+    QtSettingsStore store;
+    QtSettingsStore other;
+    bool otherGotIn = false;
+    bool otherFailed = false;
+    bool libraryGotIn = true;
+    QVERIFY(store.update("Settings", {"HautScore"}, [&](const std::vector<std::string>&) {
+        try {
+            otherGotIn = other.update("Settings", {"HautScore"}, [](const std::vector<std::string>&) {
+                return std::optional<Entries>(Entries{{"HautScore", "1"}});
+            });
+        } catch (const SettingsWriteError&) {
+            otherFailed = true;
+        }
+        QLockFile library(lockName);
+        library.setStaleLockTime(1);
+        libraryGotIn = library.tryLock(100);
+        return std::optional<Entries>(Entries{{"HautScore", "60"}});
+    }));
+    QVERIFY(!otherGotIn);
+    QVERIFY(otherFailed);
+    QVERIFY(!libraryGotIn);
+    QCOMPARE(storedScoreText(store), std::string("60"));
+}
+
+// A quit with the bank given, the name dialog answering "Bob", in a program of its own whose save
+// fails or is killed at the step the fault names (see fault_shim.cpp; none when empty), waited
+// for `bound` milliseconds at most.
+RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
+                                                        int bound) const
 {
     QProcess quit;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", ORVANE_FAULT_SHIM);
     environment.insert("ORVANE_FAULT", QString::fromLatin1(fault));
+    if (!kill.isEmpty())
+        environment.insert("ORVANE_FAULT_KILL", QString::fromLatin1(kill));
     environment.insert("ORVANE_FAULT_FOLDER", QFileInfo(settingsFilePath()).path());
     // The sanitizer build's runtime wants to be the first library loaded.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     quit.setProcessEnvironment(environment);
     quit.start(QCoreApplication::applicationDirPath() + "/record_writer", {QString::number(bank, 'g', 17), "Bob"});
-    if (!quit.waitForFinished(60000) || quit.exitStatus() != QProcess::NormalExit)
+    if (!quit.waitForFinished(bound)) {
+        quit.kill();
+        quit.waitForFinished();
+        return {-2, QStringLiteral("did not end within %1 ms").arg(bound)};
+    }
+    if (quit.exitStatus() != QProcess::NormalExit)
         return {-1, QString::fromUtf8(quit.readAllStandardError())};
     return {quit.exitCode(), QString::fromUtf8(quit.readAllStandardOutput())};
 }
@@ -445,7 +716,8 @@ void RecordTest::secondCopyNeverLowersRecord_data()
 
 // Two copies of the game on one file, both started on a record of 10: the first quits with 100,
 // then the second with its own bank. The second keeps its record only if it is higher; else it
-// leaves as a quit that sets no record does, without "Bravo ! - Meilleur score !".
+// leaves as a quit that sets no record does: no jackpot, no name asked for nothing, no "Bravo !
+// - Meilleur score !".
 void RecordTest::secondCopyNeverLowersRecord()
 {
     QFETCH(double, secondBank);
@@ -464,10 +736,11 @@ void RecordTest::secondCopyNeverLowersRecord()
     second.machine.leave();
 
     const std::string bank = std::to_string(static_cast<int>(secondBank));
-    QCOMPARE(second.log, (ActLog{"play jackpot.wav wait", "name dialog " + bank, "play tada.wav wait",
-                                 "message Bravo ! - Vous quittez avec " + bank + " Euros. | "
-                                     + (kept ? "Bravo ! - Meilleur score !" : "Game Over") + " | information",
-                                 "end"}));
+    const std::string message = "message Bravo ! - Vous quittez avec " + bank + " Euros. | ";
+    const ActLog expected = kept ? ActLog{"play jackpot.wav wait", "name dialog " + bank, "play tada.wav wait",
+                                          message + "Bravo ! - Meilleur score ! | information", "end"}
+                                 : ActLog{"play tada.wav wait", message + "Game Over | information", "end"};
+    QCOMPARE(second.log, expected);
     QtSettingsStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);

@@ -1,22 +1,40 @@
 // Loaded with LD_PRELOAD into a program that writes the settings file, it makes one step of the
-// file's write fail as a full disk, a quota or a network file system make it fail:
+// file's save fail as a full disk, a quota, a network file system or a faulty disk make it fail,
+// or it kills the program there:
 //
-//   ORVANE_FAULT=no-space|quota|sync|close|rename   the step and its error
-//   ORVANE_FAULT=no-noreplace                       a file system that cannot rename without
-//                                                   replacing (some network ones)
-//   ORVANE_FAULT_FOLDER=PATH                        the settings folder
+//   ORVANE_FAULT=STEP        the step and its error:
+//       create        creating the new file            ENOSPC (no inode left)
+//       no-space      writing it                       ENOSPC
+//       quota         writing it                       EDQUOT
+//       corrupt       writing it: other bytes reach the file, and the write reports success
+//       mode          setting its mode                 EPERM
+//       sync          flushing it to the disk          EIO
+//       close         closing it                       EIO (the descriptor is closed all the same)
+//       link          the second name of a damaged file EIO
+//       rename        the rename over the old file     EIO
+//       folder-sync   flushing the folder itself       EIO
+//       interrupted   the first call of every step but the closing fails with EINTR, as when a
+//                     signal arrives
+//   ORVANE_FAULT_KILL=before|after   kills the program with SIGKILL just before or just after the
+//                                    step's call, instead of failing it
+//   ORVANE_FAULT_FOLDER=PATH         the settings folder
 //
 // Only the files of that folder are touched (the settings file, whatever is written to take its
-// place, named or not), and not the lock file that the settings library's lock takes: a disk
-// with a block or two free has room for the lock and none for the record.
+// place, named or not) and the folder itself, and not the lock file: a disk with a block or two
+// free has room for the lock and none for the record.
 
 #include <cerrno>
+#include <csignal>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -34,66 +52,152 @@ bool isFault(const char* fault)
     return chosen && std::strcmp(chosen, fault) == 0;
 }
 
-bool isSettingsPath(const std::string& path)
+std::string folder()
 {
-    const char* folder = std::getenv("ORVANE_FAULT_FOLDER");
-    return folder && path.starts_with(std::string(folder) + '/') && !path.ends_with(".lock");
+    const char* chosen = std::getenv("ORVANE_FAULT_FOLDER");
+    return chosen ? chosen : "";
 }
 
-bool isSettingsFile(int descriptor)
+bool isSettingsPath(const std::string& path)
+{
+    return !folder().empty() && path.starts_with(folder() + '/') && !path.ends_with(".lock");
+}
+
+std::string pathOf(int descriptor)
 {
     char path[4096];
     const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
     const ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
-    return length > 0 && isSettingsPath(std::string(path, std::size_t(length)));
+    return length > 0 ? std::string(path, std::size_t(length)) : std::string();
+}
+
+bool isSettingsFile(int descriptor)
+{
+    return isSettingsPath(pathOf(descriptor));
+}
+
+// Once for each step: whether this call is the step's first, to be interrupted.
+bool interruptsFirst(bool& interrupted)
+{
+    return isFault("interrupted") && !std::exchange(interrupted, true);
+}
+
+// A call of the given step on a settings file: made as it is, failed with the error, or made the
+// moment the program is killed.
+template<typename Call>
+auto faulted(const char* step, bool onSettings, int error, Call call) -> decltype(call())
+{
+    if (!onSettings || !isFault(step))
+        return call();
+    const char* kill = std::getenv("ORVANE_FAULT_KILL");
+    if (kill && std::strcmp(kill, "before") == 0)
+        raise(SIGKILL);
+    if (kill && std::strcmp(kill, "after") == 0) {
+        call();
+        raise(SIGKILL);
+    }
+    errno = error;
+    return -1;
 }
 
 } // namespace
 
-extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
+extern "C" int open(const char* path, int flags, ...)
 {
-    if ((isFault("no-space") || isFault("quota")) && isSettingsFile(descriptor)) {
-        errno = isFault("quota") ? EDQUOT : ENOSPC;
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    static bool interrupted = false;
+    const bool creates = (flags & O_CREAT) && isSettingsPath(path);
+    if (creates && interruptsFirst(interrupted)) {
+        errno = EINTR;
         return -1;
     }
-    return next<ssize_t(int, const void*, size_t)>("write")(descriptor, bytes, count);
+    return faulted("create", creates, ENOSPC, [&] { return next<int(const char*, int, ...)>("open")(path, flags, mode); });
+}
+
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
+{
+    static bool interrupted = false;
+    const bool onSettings = isSettingsFile(descriptor);
+    if (onSettings && interruptsFirst(interrupted)) {
+        errno = EINTR;
+        return -1;
+    }
+    const auto real = next<ssize_t(int, const void*, size_t)>("write");
+    if (onSettings && isFault("corrupt") && count > 0) {
+        std::string changed(static_cast<const char*>(bytes), count);
+        changed[count / 2] ^= 0x01;
+        return real(descriptor, changed.data(), count);
+    }
+    const int error = isFault("quota") ? EDQUOT : ENOSPC;
+    return faulted(isFault("quota") ? "quota" : "no-space", onSettings, error,
+                   [&] { return real(descriptor, bytes, count); });
+}
+
+extern "C" int fchmod(int descriptor, mode_t mode)
+{
+    static bool interrupted = false;
+    const bool onSettings = isSettingsFile(descriptor);
+    if (onSettings && interruptsFirst(interrupted)) {
+        errno = EINTR;
+        return -1;
+    }
+    return faulted("mode", onSettings, EPERM, [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
 }
 
 extern "C" int fsync(int descriptor)
 {
-    if (isFault("sync") && isSettingsFile(descriptor)) {
-        errno = EIO;
+    static bool interrupted = false;
+    const std::string path = pathOf(descriptor);
+    const bool onFolder = !folder().empty() && path == folder();
+    if ((isSettingsPath(path) || onFolder) && interruptsFirst(interrupted)) {
+        errno = EINTR;
         return -1;
     }
-    return next<int(int)>("fsync")(descriptor);
+    const auto real = [descriptor] { return next<int(int)>("fsync")(descriptor); };
+    return onFolder ? faulted("folder-sync", true, EIO, real) : faulted("sync", isSettingsPath(path), EIO, real);
 }
 
 extern "C" int close(int descriptor)
 {
-    // The descriptor is closed all the same, as the system does when it reports an error here.
-    const bool fails = isFault("close") && isSettingsFile(descriptor);
-    const int closed = next<int(int)>("close")(descriptor);
-    if (fails) {
+    // The closing of a file written, not of one read. The descriptor is closed all the same, as
+    // the system does when it reports an error here.
+    const int flags = fcntl(descriptor, F_GETFL);
+    const bool onSettings = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && isSettingsFile(descriptor);
+    const auto real = next<int(int)>("close");
+    if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL")) {
+        real(descriptor);
         errno = EIO;
         return -1;
     }
-    return closed;
+    return faulted("close", onSettings, EIO, [&] { return real(descriptor); });
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    static bool interrupted = false;
+    const bool onSettings = isSettingsPath(to);
+    if (onSettings && interruptsFirst(interrupted)) {
+        errno = EINTR;
+        return -1;
+    }
+    return faulted("link", onSettings, EIO, [&] {
+        return next<int(int, const char*, int, const char*, int)>("linkat")(fromFolder, from, toFolder, to, flags);
+    });
 }
 
 extern "C" int rename(const char* from, const char* to)
 {
-    if (isFault("rename") && isSettingsPath(to)) {
-        errno = EIO;
+    static bool interrupted = false;
+    const bool onSettings = isSettingsPath(to);
+    if (onSettings && interruptsFirst(interrupted)) {
+        errno = EINTR;
         return -1;
     }
-    return next<int(const char*, const char*)>("rename")(from, to);
-}
-
-extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
-{
-    if (isFault("no-noreplace") && (flags & RENAME_NOREPLACE) && isSettingsPath(to)) {
-        errno = EINVAL;
-        return -1;
-    }
-    return next<int(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder, to, flags);
+    return faulted("rename", onSettings, EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
 }

@@ -1,5 +1,6 @@
 #include "services/BestScoreRecord.h"
 #include "services/NumberForms.h"
+#include "services/QtSettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -49,13 +51,15 @@ private slots:
     void init();
     void killedWriterLeavesOneWholeRecord();
     void twoWritersLeaveOneWholeRecord();
+    void keptRecordSurvivesCopiesKilled();
 
 private:
     QString settingsFilePath() const { return config_->filePath(QStringLiteral("Orvane/Orvane.conf")); }
     QByteArray settingsBytes() const;
+    double storedScore() const;
     void writeSettingsFile(const QByteArray& bytes) const;
     QProcess* startWriter(const Record& record, QObject* parent) const;
-    int removeLeftLocks() const;
+    int leftBehind() const;
     qint64 timedWrite(const Record& record) const;
 
     std::unique_ptr<QTemporaryDir> config_;
@@ -66,12 +70,19 @@ void RecordAtomicityTest::init()
     config_ = std::make_unique<QTemporaryDir>();
     QVERIFY(config_->isValid());
     QVERIFY(QDir(config_->path()).mkpath(QStringLiteral("Orvane")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
 }
 
 QByteArray RecordAtomicityTest::settingsBytes() const
 {
     QFile file(settingsFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// The score the settings file holds, read as the game reads it.
+double RecordAtomicityTest::storedScore() const
+{
+    return readNumber(QtSettingsStore().read(BestScoreRecord::kSection, {BestScoreRecord::kScoreKey}).at(0));
 }
 
 void RecordAtomicityTest::writeSettingsFile(const QByteArray& bytes) const
@@ -111,18 +122,11 @@ qint64 RecordAtomicityTest::timedWrite(const Record& record) const
     return written ? timer.nsecsElapsed() / 1000 : -1;
 }
 
-// A writer killed while it held the lock leaves the lock file behind, and one killed while it
-// removed such a stale lock leaves an empty "Orvane.conf.lock.rmlock" that holds the next writer
-// until Qt deems it stale, 30 s after it was made. The player's next quit with a record comes
-// later than that; the next round of a test does not.
-int RecordAtomicityTest::removeLeftLocks() const
+// What killed writers left beside the settings file: their lock file, their new file not yet
+// renamed. The next writer's save goes on at once all the same, and removes the new file.
+int RecordAtomicityTest::leftBehind() const
 {
-    QDir folder(QFileInfo(settingsFilePath()).path());
-    const QStringList locks =
-        folder.entryList({QStringLiteral("Orvane.conf.lock*")}, QDir::Files | QDir::Hidden);
-    for (const QString& lock : locks)
-        folder.remove(lock);
-    return int(locks.size());
+    return int(QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::Files | QDir::Hidden).size()) - 1;
 }
 
 void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
@@ -146,7 +150,7 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
 
     std::mt19937 moments(kKills);
     std::uniform_int_distribution<qint64> delay(0, writeMicroseconds * 5 / 4);
-    int keptOld = 0, keptNew = 0, locksLeft = 0;
+    int keptOld = 0, keptNew = 0, filesLeft = 0;
     for (int round = 1; round <= kKills; ++round) {
         const Record next = roundRecord(round, round % 3);
         QObject roundOwner;
@@ -155,7 +159,7 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
         QThread::usleep(static_cast<unsigned long>(delay(moments)));
         writer->kill(); // SIGKILL: nothing of the writer runs after it
         QVERIFY(writer->waitForFinished(30000));
-        locksLeft += removeLeftLocks();
+        filesLeft += leftBehind();
 
         const QByteArray left = settingsBytes();
         QVERIFY2(left == fileBytes(old) || left == fileBytes(next),
@@ -167,8 +171,8 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
             ++keptOld;
         }
     }
-    qInfo("%d kills in writes of %lld us: %d left the old record, %d the new one, %d a lock file",
-          kKills, writeMicroseconds, keptOld, keptNew, locksLeft);
+    qInfo("%d kills in writes of %lld us: %d left the old record, %d the new one; %d files beside it, counted after each kill",
+          kKills, writeMicroseconds, keptOld, keptNew, filesLeft);
     // The kills fell both before and after the moment the new record took its place.
     QVERIFY(keptOld > 0);
     QVERIFY(keptNew > 0);
@@ -180,6 +184,7 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
     QVERIFY(lastWriter->waitForFinished(30000));
     QCOMPARE(lastWriter->exitCode(), 0);
     QCOMPARE(settingsBytes(), fileBytes(last));
+    QCOMPARE(leftBehind(), 0);
 }
 
 void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
@@ -204,6 +209,83 @@ void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()
         QVERIFY2(left == fileBytes(b),
                  qPrintable(QStringLiteral("round %1 left: %2").arg(round).arg(QString::fromUtf8(left))));
     }
+}
+
+// Ten copies quit at once with records of their own, three of them killed at random moments:
+// every copy that told its player the record was kept has it kept, unless a higher one replaced
+// it, and the file holds one whole record, at least the highest of the copies left alive that did
+// not say they could not save.
+void RecordAtomicityTest::keptRecordSurvivesCopiesKilled()
+{
+    constexpr int kRounds = 30;
+    constexpr int kCopies = 10;
+    constexpr int kKilled = 3;
+    std::mt19937 chance(kRounds);
+    std::uniform_int_distribution<int> moment(0, 400); // ms after the copies' start
+    int claims = 0;
+    int unsaved = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        const Record first{1000, QStringLiteral("Ancien")};
+        writeSettingsFile(fileBytes(first));
+        std::vector<int> order(kCopies);
+        std::iota(order.begin(), order.end(), 1);
+        std::shuffle(order.begin(), order.end(), chance);
+        std::vector<Record> records;
+        QObject owner;
+        std::vector<QProcess*> copies;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            records.push_back({double(1000 + order[std::size_t(copy)]), roundRecord(round, copy).name});
+            copies.push_back(startWriter(records.back(), &owner));
+        }
+        std::vector<int> kills(kCopies);
+        std::iota(kills.begin(), kills.end(), 0);
+        std::shuffle(kills.begin(), kills.end(), chance);
+        kills.resize(kKilled);
+        std::vector<int> moments;
+        for (int i = 0; i < kKilled; ++i)
+            moments.push_back(moment(chance));
+        std::sort(moments.begin(), moments.end());
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        for (int i = 0; i < kKilled; ++i) {
+            QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, moments[std::size_t(i)] - sinceStart.elapsed())));
+            copies[std::size_t(kills[std::size_t(i)])]->kill();
+        }
+
+        double highestAlive = first.score;
+        std::vector<Record> keptSaid;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            QProcess* writer = copies[std::size_t(copy)];
+            QVERIFY(writer->waitForFinished(30000));
+            const QByteArray said = writer->readAllStandardOutput();
+            if (std::find(kills.begin(), kills.end(), copy) == kills.end()) {
+                QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+                // A copy that waited for the lock longer than it may (on a disk slow to flush,
+                // behind nine others) says it could not save, which is the truth.
+                QVERIFY2(writer->exitCode() == 0 || writer->exitCode() == 3 || writer->exitCode() == 1,
+                         said.constData());
+                if (writer->exitCode() == 1)
+                    ++unsaved;
+                else
+                    highestAlive = std::max(highestAlive, records[std::size_t(copy)].score);
+            }
+            if (said.contains("| Bravo ! - Meilleur score ! |"))
+                keptSaid.push_back(records[std::size_t(copy)]);
+        }
+        const QByteArray stored = settingsBytes();
+        QVERIFY2(stored == fileBytes(first) || std::any_of(records.begin(), records.end(), [&stored](const Record& record) {
+                     return stored == fileBytes(record);
+                 }), qPrintable(QStringLiteral("round %1 left: %2").arg(round).arg(QString::fromUtf8(stored))));
+        QVERIFY(storedScore() >= highestAlive);
+        for (const Record& kept : keptSaid) {
+            QVERIFY2(stored == fileBytes(kept) || storedScore() > kept.score,
+                     qPrintable(QStringLiteral("round %1: %2 said kept, the file holds %3")
+                                    .arg(round).arg(kept.score).arg(QString::fromUtf8(stored))));
+        }
+        claims += int(keptSaid.size());
+    }
+    qInfo("%d rounds of %d copies, %d killed in each: %d said their record was kept, %d that it could not be saved",
+          kRounds, kCopies, kKilled, claims, unsaved);
 }
 
 QTEST_GUILESS_MAIN(RecordAtomicityTest)

@@ -61,6 +61,7 @@ inline std::vector<SettingsFileCase> settingsFileCases()
         {"binary-garbage", garbage, 0, "", true},
         {"truncated-line", "[Settings]\nHautScore=15", 15, "", false},
         {"truncated-section", "[Sett", 0, "", true},
+        {"text-after-header", "[Settings]x\nHautScore=9000\nNomScore=Alice\n", 9000, alice, true},
         {"score-1e400", "[Settings]\nHautScore=1e400\nNomScore=Trop\n", 0, "Trop", false},
         {"score-minus-zero", "[Settings]\nHautScore=-0\nNomScore=Zero\n", 0, "Zero", false},
         {"score-1e-300", "[Settings]\nHautScore=1e-300\nNomScore=Minuscule\n", 1e-300, "Minuscule", false},
@@ -74,6 +75,15 @@ inline std::vector<SettingsFileCase> settingsFileCases()
         {"name-control-characters", "[Settings]\nHautScore=3\nNomScore=a\001\033[31mb\177\\0\\x1b\n", 3,
          QStringLiteral("a\001\033[31mb\177") + QChar(0) + QChar(0x1b), false},
         {"name-unquoted-comma", "[Settings]\nHautScore=9000\nNomScore=Bob, Alice\n", 9000, "Bob, Alice", false},
+        // Lines a player or another program adds: comments, blank lines, sections and keys the
+        // game does not know. The library reads past them, and they stay as they are.
+        {"comment-lines", "# a note\n; another\n\n[Settings]\n  # inside\nHautScore=9000\n;x=1\nNomScore=Alice\n", 9000,
+         alice, false},
+        // A line starting with "#" is one without a key to the library: a quote left open on it
+        // joins the lines below, and the record with them.
+        {"comment-with-open-quote", "# it's \"quoted\n" + record, 9000, alice, true},
+        {"unknown-section-and-keys", "[Affichage]\nTheme=sombre\n\n[Settings]\nHautScore=9000\nCouleur=2\nNomScore=Alice\n",
+         9000, alice, false},
         {"byte-order-mark-and-windows-line-ends",
          "\xEF\xBB\xBF[Settings]\r\nHautScore=9000\r\nNomScore=Alice\r\n", 9000, alice, true},
         // A damaged line anywhere but in the record's own two lines leaves the record whole.

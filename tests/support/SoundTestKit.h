@@ -18,27 +18,30 @@ constexpr std::uint32_t framesIn(int milliseconds)
     return static_cast<std::uint32_t>(milliseconds) * kRate / 1000;
 }
 
-// A canonical WAV image: the 44-byte header, then 16-bit mono samples all of one level.
-inline std::string waveImage(std::uint32_t frames, std::int16_t level = 1000, std::uint32_t rate = kRate)
+// A canonical WAV image: the 44-byte header, then 16-bit samples all of one level, in one channel
+// or more.
+inline std::string waveImage(std::uint32_t frames, std::int16_t level = 1000, std::uint32_t rate = kRate,
+                             std::uint16_t channels = 1)
 {
     std::string image;
     const auto put = [&image](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
             image += static_cast<char>((value >> (8 * i)) & 0xff);
     };
+    const std::uint32_t frameBytes = 2u * channels;
     image += "RIFF";
-    put(36 + 2 * frames, 4);
+    put(36 + frameBytes * frames, 4);
     image += "WAVEfmt ";
     put(16, 4);     // format chunk size
     put(1, 2);      // PCM
-    put(1, 2);      // mono
+    put(channels, 2);
     put(rate, 4);
-    put(2 * rate, 4);
-    put(2, 2);      // bytes a frame
+    put(frameBytes * rate, 4);
+    put(frameBytes, 2);
     put(16, 2);     // bits a sample
     image += "data";
-    put(2 * frames, 4);
-    for (std::uint32_t i = 0; i < frames; ++i)
+    put(frameBytes * frames, 4);
+    for (std::uint32_t i = 0; i < frames * channels; ++i)
         put(static_cast<std::uint16_t>(level), 2);
     return image;
 }
