@@ -3,7 +3,7 @@
 //   phase <name> <CLOCK_MONOTONIC ns>       when each phase of the start-up ends, before the frame
 //   cpu <ns>                                the processor time all its threads took until then
 //   frame <CLOCK_MONOTONIC ns>              once the first frame of a top-level window is on screen
-//   idle <timer events> <events> <VmHWM kB> once the standard input closes; the program then quits
+//   idle <timer events> <events>            once the standard input closes; the program then quits
 // counting the events from the last byte read on the standard input, or else from the first
 // frame, so that bench_start times the start-up from outside and watches the program idle.
 #include "MonotonicClock.h"
@@ -15,8 +15,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <string>
 
 #include <unistd.h>
 
@@ -25,19 +23,6 @@ namespace {
 // Taken as the program's own code first runs, before main: the dynamic loader has mapped and
 // set up every library the program is linked with.
 const long long librariesLoadedAt = monotonicNanoseconds();
-
-long peakResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string field; status >> field;) {
-        if (field == "VmHWM:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    }
-    return 0;
-}
 
 class FirstFrameProbe : public QObject
 {
@@ -88,7 +73,7 @@ private:
             }
             input->setEnabled(false);
             idle_ = false;
-            std::printf("idle %d %d %ld\n", timers_, events_, peakResidentKilobytes());
+            std::printf("idle %d %d\n", timers_, events_);
             std::fflush(stdout);
             QCoreApplication::quit();
         });

@@ -139,14 +139,27 @@ void ProbedProcess::startCounting()
         throw std::runtime_error("the program no longer reads its input");
 }
 
+double ProbedProcess::peakKilobytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string field; status >> field;) {
+        if (field == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
+
 ProbedProcess::Idle ProbedProcess::finish()
 {
+    Idle idle;
+    idle.peakKilobytes = peakKilobytes();
     close(input_);
     input_ = -1;
-    Idle idle;
     for (std::string line = readLine(); !line.empty(); line = readLine()) {
-        if (std::sscanf(line.c_str(), "idle %d %d %lf", &idle.timers, &idle.events,
-                        &idle.peakKilobytes) == 3)
+        if (std::sscanf(line.c_str(), "idle %d %d", &idle.timers, &idle.events) == 2)
             break;
     }
     waitpid(pid_, nullptr, 0);

@@ -18,7 +18,9 @@ public:
     {
         int timers = -1; // timer events, and all events, since startCounting()
         int events = -1;
-        double peakKilobytes = 0; // at the end: whatever was opened after the first frame counts
+        // Read from outside as the idling ends, so that the reading adds nothing to it: whatever
+        // was opened after the first frame counts.
+        double peakKilobytes = 0;
     };
     // Voluntary context switches by thread name, summed over the threads of one name.
     using ThreadWakeups = std::map<std::string, long>;
@@ -52,6 +54,8 @@ public:
 
 private:
     std::string readLine();
+    // The program's peak resident memory (VmHWM) so far.
+    double peakKilobytes() const;
 
     pid_t pid_ = -1;
     int input_ = -1;

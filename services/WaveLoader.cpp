@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -24,18 +24,58 @@ std::size_t wholeBlocks(std::size_t bytes)
 // Reads to the end of the file as a loop of 1024-byte reads into one buffer would, each read
 // appending the whole buffer: a short last read leaves the bytes the buffer held behind it
 // (the previous block's, or the filler when there was none) at the end of the clip.
+// The file is read through its descriptor rather than a file stream, whose code would be the
+// only part of the C++ library's streams the game brings into memory.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const std::filesystem::path& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~ReadOnlyFile()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    // Reads until the request is filled or the file ends: the bytes read, or -1 on an error.
+    std::ptrdiff_t read(char* into, std::size_t request) const
+    {
+        std::size_t got = 0;
+        while (got < request) {
+            const ssize_t now = ::read(descriptor_, into + got, request - got);
+            if (now == 0)
+                break;
+            if (now < 0) {
+                if (errno == EINTR)
+                    continue;
+                return -1;
+            }
+            got += static_cast<std::size_t>(now);
+        }
+        return static_cast<std::ptrdiff_t>(got);
+    }
+
+private:
+    int descriptor_;
+};
+
 // The reads go straight into the clip in large runs of whole blocks, for speed.
-bool readBlocks(std::ifstream& in, Clip& clip, std::size_t expectedSize)
+bool readBlocks(const ReadOnlyFile& in, Clip& clip, std::size_t expectedSize)
 {
     // One block more than the measured size, so that the end shows in the first read.
     std::size_t request = wholeBlocks(expectedSize) + kBlock;
     for (;;) {
         const std::size_t start = clip.size();
         clip.resize(start + request);
-        in.read(clip.data() + start, static_cast<std::streamsize>(request));
-        if (in.bad())
+        const std::ptrdiff_t read = in.read(clip.data() + start, request);
+        if (read < 0)
             return false;
-        const auto got = static_cast<std::size_t>(in.gcount());
+        const auto got = static_cast<std::size_t>(read);
         const std::size_t end = start + got;
         clip.resize(start + wholeBlocks(got));
         const auto behind = clip.begin() + static_cast<std::ptrdiff_t>(end);
@@ -94,9 +134,9 @@ Clip loadWave(const std::filesystem::path& programFolder, const std::string& fil
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         if (error || size > kLargestClip)
             return {};
-        std::ifstream in(path, std::ios::binary);
+        const ReadOnlyFile in(path);
         Clip clip;
-        if (!in.is_open() || !readBlocks(in, clip, static_cast<std::size_t>(size)))
+        if (!in.isOpen() || !readBlocks(in, clip, static_cast<std::size_t>(size)))
             return {};
         trimFiller(clip);
         return clip;
