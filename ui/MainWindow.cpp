@@ -47,6 +47,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The focus moves on as the children go, once this class's own part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete winningsWindow_;
 }
 
