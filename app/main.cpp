@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     new AfterFirstFrame(window, [] {
         QIcon icon;
         for (const char* file : {":/pictures/cherries.png", ":/pictures/cherries@2x.png"})
-            icon.addPixmap(design::decodePicture(QLatin1String(file)));
+            icon.addPixmap(design::readPicture(QLatin1String(file)));
         QApplication::setWindowIcon(icon);
     });
     // The sound device opens once the window is on screen, and the clips are read as it opens:

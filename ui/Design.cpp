@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
+
+#include <cstring>
 
 namespace design {
 
@@ -56,23 +58,37 @@ QFont sansSerif(qreal points, bool bold)
     return face(families, points, bold, false);
 }
 
-QPixmap decodePicture(const QString& path)
+QPixmap readPicture(const QString& path)
 {
-    // Left to guess, Qt would load every image plug-in to ask whether it reads the file better
-    // than its own PNG decoder does.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    // The resource holds a 16-byte header, "ORVP" then the width, the height and the format,
+    // followed by the rows of pixels in the form the screen's pixmap keeps them: the pixmap
+    // shares the program's read-only pages rather than a decoded copy.
+    const QResource resource(path);
+    const uchar* bytes = resource.data();
+    quint32 shape[3] = {};
+    if (bytes == nullptr || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < 16 || std::memcmp(bytes, "ORVP", 4) != 0)
+        return {};
+    std::memcpy(shape, bytes + 4, sizeof shape);
+    const auto [width, height, format] = shape;
+    if (resource.size() != 16 + qint64(width) * height * 4)
+        return {};
+    QImage image(bytes + 16, int(width), int(height), int(width) * 4, QImage::Format(format));
+    // QImage reads rows a 32-bit word at a time.
+    if (reinterpret_cast<quintptr>(bytes) % 4 != 0)
+        image = image.copy();
+    // As Qt reads a picture file named so: drawn at half its pixel size.
+    if (path.contains(QLatin1String("@2x.")))
+        image.setDevicePixelRatio(2);
+    return QPixmap::fromImage(image);
 }
 
 QPixmap loadPicture(const QString& path)
 {
     if (qGuiApp->devicePixelRatio() <= 1)
-        return decodePicture(path);
+        return readPicture(path);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    QPixmap sharp = decodePicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
-    sharp.setDevicePixelRatio(2);
-    return sharp;
+    return readPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
 }
 
 QCursor pictureCursor(const QString& path, const QPoint& hotSpot)

@@ -82,8 +82,10 @@ QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const
 // focus of its own: the mark of the keyboard focus.
 void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
-// One of the program's pictures, all PNG, decoded as the file holds it, whatever the screen.
-QPixmap decodePicture(const QString& path);
+// One of the program's pictures, as the file of that name holds it, whatever the screen; a null
+// pixmap for a name the program does not hold. The pictures are compiled in as ready pixels under
+// the names of the PNG files they are baked from.
+QPixmap readPicture(const QString& path);
 
 // A picture of the program's, named by its plain file (":/pictures/lemon.png"). On a screen with
 // more than one device pixel to a pixel it is the "@2x" file beside it, drawn at the same size.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
 #include <QtTest>
 
 // Run once as is and once with QT_SCALE_FACTOR=2: on a screen with two device pixels to a pixel
@@ -14,8 +16,9 @@ class PicturesTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    // First: the other cases load pictures the way Qt guesses, which loads every plug-in.
     void windowsLoadNoImagePlugin();
+    void everyPictureShowsItsPngPixels_data();
+    void everyPictureShowsItsPngPixels();
     void everyPictureKeepsItsSize_data();
     void everyPictureKeepsItsSize();
     void reelsShowSharpPicturesAtTheirSize();
@@ -31,10 +34,14 @@ qreal expectedRatio()
     return qApp->devicePixelRatio() > 1 ? 2.0 : 1.0;
 }
 
+QStringList allPictures()
+{
+    return QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
+}
+
 QStringList plainPictures()
 {
-    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
-    return files.filter(QRegularExpression(QStringLiteral("^[^@]+$")));
+    return allPictures().filter(QRegularExpression(QStringLiteral("^[^@]+$")));
 }
 
 QString resource(const QString& file)
@@ -42,9 +49,17 @@ QString resource(const QString& file)
     return QStringLiteral(":/pictures/") + file;
 }
 
+// The PNG file a picture is baked from, decoded by Qt.
+QImage sourcePicture(const QString& file)
+{
+    QImageReader reader(QStringLiteral(ORVANE_PICTURES "/") + file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QSize plainSize(const QString& file)
 {
-    return QImage(resource(file)).size();
+    return sourcePicture(file).size();
 }
 
 } // namespace
@@ -55,14 +70,14 @@ void PicturesTest::initTestCase()
     QVERIFY2(plainPictures().size() >= 12, qPrintable(plainPictures().join(QLatin1Char(' '))));
 }
 
-// Qt decodes PNG itself: the game's pictures, the window icon's and the winnings window's
+// The pictures are compiled in as pixels: the game's, the window icon's and the winnings window's
 // included, are drawn without loading an image plug-in, and its library, before the first frame.
 void PicturesTest::windowsLoadNoImagePlugin()
 {
     WindowRig rig;
     rig.open();
     WinningsWindow form(rig.record, rig.window->symbolPictures(), rig.links);
-    const QPixmap icon = design::decodePicture(QStringLiteral(":/pictures/cherries@2x.png"));
+    const QPixmap icon = design::readPicture(QStringLiteral(":/pictures/cherries@2x.png"));
     QVERIFY(!icon.isNull());
 
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -70,6 +85,28 @@ void PicturesTest::windowsLoadNoImagePlugin()
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
     QVERIFY2(!mapped.contains(QStringLiteral("/imageformats/")),
              qPrintable(mapped.split(QLatin1Char('\n')).filter(QStringLiteral("/imageformats/")).join(QLatin1Char('\n'))));
+}
+
+void PicturesTest::everyPictureShowsItsPngPixels_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : allPictures())
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// A picture is shown as the pixmap of its PNG file would be, to the pixel and in the same form.
+void PicturesTest::everyPictureShowsItsPngPixels()
+{
+    QFETCH(QString, file);
+    const QImage source = sourcePicture(file);
+    QVERIFY(!source.isNull());
+
+    const QImage shown = design::readPicture(resource(file)).toImage();
+    QCOMPARE(shown, QPixmap::fromImage(source).toImage());
+    QVERIFY(design::readPicture(resource(file + QLatin1Char('x'))).isNull());
+    // A plain picture is shown from the program's own pages, not from a copy of them.
+    if (!file.contains(QLatin1Char('@')))
+        QCOMPARE(shown.constBits(), QResource(resource(file)).data() + 16);
 }
 
 void PicturesTest::everyPictureKeepsItsSize_data()
