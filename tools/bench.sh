@@ -40,8 +40,9 @@ export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
 unset WAYLAND_DISPLAY
 
 # A display of our own, whatever the desktop has: Xvfb picks a free number and writes it once
-# it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# it accepts connections. Like a desktop's X server, it does not reset when its last client
+# leaves: otherwise each program started right after another would wait out the reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
