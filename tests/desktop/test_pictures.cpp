@@ -44,6 +44,14 @@ QStringList plainPictures()
     return allPictures().filter(QRegularExpression(QStringLiteral("^[^@]+$")));
 }
 
+// One row a picture, named by its file.
+void addPictureRows(const QStringList& files)
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
 QString resource(const QString& file)
 {
     return QStringLiteral(":/pictures/") + file;
@@ -89,9 +97,7 @@ void PicturesTest::windowsLoadNoImagePlugin()
 
 void PicturesTest::everyPictureShowsItsPngPixels_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString& file : allPictures())
-        QTest::newRow(qPrintable(file)) << file;
+    addPictureRows(allPictures());
 }
 
 // A picture is shown as the pixmap of its PNG file would be, to the pixel and in the same form.
@@ -111,9 +117,7 @@ void PicturesTest::everyPictureShowsItsPngPixels()
 
 void PicturesTest::everyPictureKeepsItsSize_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString& file : plainPictures())
-        QTest::newRow(qPrintable(file)) << file;
+    addPictureRows(plainPictures());
 }
 
 void PicturesTest::everyPictureKeepsItsSize()
