@@ -772,6 +772,9 @@ void MainWindowTest::inputDuringAWaitIsDropped()
     for (const std::string& act : rig.log)
         plays << QString::fromStdString(act);
     QCOMPARE(plays, expected);
+    // Nothing held over from the wait leaves a control pressed, to click at the next release.
+    for (const char* control : {"lever", "infoButton"})
+        QVERIFY2(!window.findChild<QAbstractButton*>(control)->isDown(), control);
     QCOMPARE(messageWaited, wait == WaitOn::QuitClip);
     if (wait == WaitOn::StakeCoin)
         QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);
