@@ -143,16 +143,25 @@ void RecordTest::compareWithCase(const QString& path, const SettingsFileCase& fi
     QCOMPARE(opened.read(file.content.size()), file.content);
 }
 
+namespace {
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
 QStringList RecordTest::folderEntries() const
 {
-    return QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    return entriesOf(QFileInfo(settingsFilePath()).path());
 }
 
 // Each entry of a folder, with what it is: a regular file's bytes, where a link leads, or its kind.
 QStringList RecordTest::describedEntries(const QString& folder) const
 {
     QStringList described;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString& entry : entriesOf(folder)) {
         const QString path = QDir(folder).filePath(entry);
         struct stat status = {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
@@ -634,7 +643,8 @@ void RecordTest::fileKeepsItsSharing()
         if (::geteuid() != 0) {
             std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
             groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
-            const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t each) { return each != ::getegid(); });
+            const auto other =
+                std::find_if(groups.begin(), groups.end(), [](gid_t each) { return each != ::getegid(); });
             if (other == groups.end())
                 QSKIP("the user running the tests is in no group besides its own");
             group = *other;
@@ -679,9 +689,13 @@ void RecordTest::fileOfAnotherGroupIsWrittenInPlace()
     QCOMPARE(::chmod(path.constData(), 0660), 0);
     struct stat before = {};
     QCOMPARE(::stat(path.constData(), &before), 0);
+    const QStringList asPlayer{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const QStringList reaches{"test", "-x", QCoreApplication::applicationDirPath() + "/record_writer", "-a", "-w",
+                              QFileInfo(settingsFilePath()).path()};
+    if (QProcess::execute(asPlayer.front(), asPlayer.mid(1) + reaches) != 0)
+        QSKIP("user nobody cannot reach the record writer or the settings folder");
 
-    const RecordWriterRun quit = runRecordWriter(
-        100, {}, {}, 60000, {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"});
+    const RecordWriterRun quit = runRecordWriter(100, {}, {}, 60000, asPlayer);
 
     QCOMPARE(quit.status, 0);
     QCOMPARE(fileBytes(settingsFilePath()), QByteArray(old).replace("50", "100").replace("Ancien", "Bob"));
@@ -722,7 +736,8 @@ void RecordTest::saveTouchesNothingElseInTheFolder()
     writeFile(folder.filePath("Orvane.conf.20261214"), "a dated copy");
     writeFile(folder.filePath("Orvane.conf.deadbeef"), "a copy under a hexadecimal name");
     writeFile(folder.filePath("Orvane.conf.orvane-new~fedcba98"), "left by a killed save");
-    QCOMPARE(::symlink("Orvane.conf.20261214", QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~0123abcd")).constData()), 0);
+    QCOMPARE(::symlink("Orvane.conf.20261214",
+                       QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~0123abcd")).constData()), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~89abcdef")).constData(), 0600), 0);
     const QStringList aroundBefore = describedEntries(settingsFolder.path());
     QStringList expected = describedEntries(folder.path()).filter(QRegularExpression("^Orvane\\.conf\\."));
@@ -815,7 +830,8 @@ void RecordTest::lockFileStates()
     struct stat before = {};
     const bool lockWasThere = ::lstat(lockPath.constData(), &before) == 0;
 
-    const RecordWriterRun quit = runRecordWriter(100, state == "taken" ? QByteArray("lock-taken") : QByteArray(), {}, 15000);
+    const RecordWriterRun quit =
+        runRecordWriter(100, state == "taken" ? QByteArray("lock-taken") : QByteArray(), {}, 15000);
 
     QCOMPARE(quit.status, kept ? 0 : 1);
     QCOMPARE(fileBytes(settingsFilePath()), kept ? QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n") : old);
