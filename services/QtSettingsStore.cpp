@@ -384,9 +384,13 @@ bool QtSettingsStore::update(const std::string& section, const std::vector<std::
     const SettingsWriteError failed(fileName_.toStdString());
     if (!QDir().mkpath(QFileInfo(fileName_).path()))
         throw failed;
+    // One patience for both locks: the failure is said within it whatever holds them.
+    const auto givingUp = std::chrono::steady_clock::now() + kLockPatience;
     std::list<SettingsFileLock> locks;
     for (const QString& lockFile : lockFiles(fileName_)) {
-        if (!locks.emplace_back(lockFile).lock(kLockPatience))
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(givingUp - std::chrono::steady_clock::now());
+        if (!locks.emplace_back(lockFile).lock(left))
             throw failed;
     }
     const FoundFile found = findFile(fileName_);
