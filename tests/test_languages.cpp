@@ -234,6 +234,7 @@ void LanguagesTest::environmentsChooseTheLanguage_data()
     QTest::newRow("United States") << QStringList{"LANG=en_US.UTF-8"} << true;
     QTest::newRow("United Kingdom") << QStringList{"LANG=en_GB.UTF-8"} << true;
     QTest::newRow("German, then English") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << true;
+    QTest::newRow("French, then English") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << false;
     QTest::newRow("English messages, French rest")
         << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=fr_FR.UTF-8"} << true;
     QTest::newRow("Spanish, no catalogue") << QStringList{"LANG=es_ES.UTF-8"} << false;

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <vector>
+
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -129,7 +131,8 @@ struct ActingPlayerRig
 
 enum class WaitOn { Coin, ResultClip, QuitClip, StakeCoin };
 enum class PlayerInput {
-    Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, InfoButtonClick, WheelOnTheStakeBar
+    Space, SpaceReleasedAfterTheWait, Enter, EnterHeldThroughTheWait, LeverClick, LeverDoubleClick, InfoButtonClick,
+    WheelOnTheStakeBar
 };
 
 // A key as the display server sends it, at `time` in milliseconds (0: a key with no time).
@@ -154,14 +157,20 @@ void postRepeats(QWidget& window, Qt::Key key, bool marked, quint64 time, int co
     }
 }
 
-void postClick(QWidget& window, QWidget& target)
+void postClick(QWidget& window, QWidget& target, bool twice = false)
 {
     const QPoint centre = target.rect().center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    // A double click reaches the window as the toolkit makes it of two clicks: the second press
+    // followed by a double-click event.
+    const std::vector<QEvent::Type> click{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    const std::vector<QEvent::Type> doubleClick{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                QEvent::MouseButtonPress, QEvent::MouseButtonDblClick,
+                                                QEvent::MouseButtonRelease};
+    for (QEvent::Type type : twice ? doubleClick : click) {
         QCoreApplication::postEvent(
             window.windowHandle(),
             new QMouseEvent(type, target.mapTo(&window, centre), target.mapToGlobal(centre), Qt::LeftButton,
-                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
     }
 }
 
@@ -660,6 +669,7 @@ void MainWindowTest::inputDuringAWaitIsDropped_data()
         {PlayerInput::Enter, "Enter"},
         {PlayerInput::EnterHeldThroughTheWait, "Enter held through the wait"},
         {PlayerInput::LeverClick, "click on the lever"},
+        {PlayerInput::LeverDoubleClick, "double click on the lever"},
         {PlayerInput::InfoButtonClick, "click on the information button"},
         {PlayerInput::WheelOnTheStakeBar, "wheel notch on the stake bar"}};
     for (const auto& [wait, waitName] : waits) {
@@ -698,7 +708,8 @@ void MainWindowTest::inputDuringAWaitIsDropped()
             postKey(window, QEvent::KeyRelease, Qt::Key_Return);
             break;
         case PlayerInput::LeverClick:
-            postClick(window, *window.findChild<QWidget*>("lever"));
+        case PlayerInput::LeverDoubleClick:
+            postClick(window, *window.findChild<QWidget*>("lever"), input == PlayerInput::LeverDoubleClick);
             break;
         case PlayerInput::InfoButtonClick:
             postClick(window, *window.findChild<QWidget*>("infoButton"));
@@ -761,6 +772,9 @@ void MainWindowTest::inputDuringAWaitIsDropped()
     for (const std::string& act : rig.log)
         plays << QString::fromStdString(act);
     QCOMPARE(plays, expected);
+    // Nothing held over from the wait leaves a control pressed, to click at the next release.
+    for (const char* control : {"lever", "infoButton"})
+        QVERIFY2(!window.findChild<QAbstractButton*>(control)->isDown(), control);
     QCOMPARE(messageWaited, wait == WaitOn::QuitClip);
     if (wait == WaitOn::StakeCoin)
         QCOMPARE(window.findChild<QScrollBar*>("stakeBar")->value(), 2);

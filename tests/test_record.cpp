@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -66,10 +69,14 @@ private slots:
     void unwritableFileIsReported();
     void faultedSaveLeavesOneWholeRecord_data();
     void faultedSaveLeavesOneWholeRecord();
-    void fileKeepsItsMode_data();
-    void fileKeepsItsMode();
+    void fileKeepsItsSharing_data();
+    void fileKeepsItsSharing();
+    void fileOfAnotherGroupIsWrittenInPlace();
+    void saveTouchesNothingElseInTheFolder_data();
+    void saveTouchesNothingElseInTheFolder();
     void lockFileStates_data();
     void lockFileStates();
+    void oneSaveAtATime_data();
     void oneSaveAtATime();
     void secondCopyNeverLowersRecord_data();
     void secondCopyNeverLowersRecord();
@@ -85,13 +92,14 @@ private:
     QByteArray fileBytes(const QString& path) const;
     void compareWithCase(const QString& path, const SettingsFileCase& file) const;
     QStringList folderEntries() const;
+    QStringList describedEntries(const QString& folder) const;
     struct RecordWriterRun
     {
         int status; // -1 when it was killed, -2 when it did not end within the bound
         QString said;
     };
     RecordWriterRun runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill = {},
-                                    int bound = 60000) const;
+                                    int bound = 60000, const QStringList& runner = {}) const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -135,9 +143,37 @@ void RecordTest::compareWithCase(const QString& path, const SettingsFileCase& fi
     QCOMPARE(opened.read(file.content.size()), file.content);
 }
 
+namespace {
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
 QStringList RecordTest::folderEntries() const
 {
-    return QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    return entriesOf(QFileInfo(settingsFilePath()).path());
+}
+
+// Each entry of a folder, with what it is: a regular file's bytes, where a link leads, or its kind.
+QStringList RecordTest::describedEntries(const QString& folder) const
+{
+    QStringList described;
+    for (const QString& entry : entriesOf(folder)) {
+        const QString path = QDir(folder).filePath(entry);
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            described << entry + ": gone";
+        else if (S_ISLNK(status.st_mode))
+            described << entry + ": link to " + QFile::symLinkTarget(path);
+        else if (S_ISREG(status.st_mode))
+            described << entry + ": " + QString::fromUtf8(fileBytes(path));
+        else
+            described << entry + (S_ISFIFO(status.st_mode) ? ": pipe" : ": other");
+    }
+    return described;
 }
 
 void RecordTest::nothingStored()
@@ -458,7 +494,7 @@ void RecordTest::faultedSaveLeavesOneWholeRecord_data()
     } steps[] = {{"create", true, true},       {"mode", true, true},   {"no-space", true, true},
                  {"quota", true, false},       {"corrupt", true, false}, {"sync", true, true},
                  {"close", true, true},        {"link", true, true},   {"rename", true, true},
-                 {"folder-sync", false, true}};
+                 {"folder-open", false, true}, {"folder-sync", false, true}};
     for (const OldFile& file : kOldFiles) {
         const auto row = [&file](const char* what) -> QTestData& {
             return QTest::addRow("%s, %s", file.name, what) << file.content << file.damaged;
@@ -468,7 +504,9 @@ void RecordTest::faultedSaveLeavesOneWholeRecord_data()
         for (const auto& step : steps) {
             // Only a damaged file gets a second name.
             const bool made = std::strcmp(step.fault, "link") != 0 || file.damaged;
-            row(step.fault) << QByteArray(step.fault) << QByteArray() << (made ? 1 : 0) << (!made || !step.beforeRename);
+            // Once the new file has taken the old one's place, the record is kept, and said so.
+            row(step.fault) << QByteArray(step.fault) << QByteArray() << (made && step.beforeRename ? 1 : 0)
+                            << (!made || !step.beforeRename);
             if (!step.killed)
                 continue;
             row((std::string("killed before ") + step.fault).c_str())
@@ -507,7 +545,7 @@ void RecordTest::faultedSaveLeavesOneWholeRecord()
         if (entry.startsWith("Orvane.conf.damaged"))
             QCOMPARE(fileBytes(QFileInfo(settingsFilePath()).dir().filePath(entry)), old);
         else if (entry != "Orvane.conf")
-            QVERIFY2(status == -1 && QRegularExpression("Orvane\\.conf(\\.lock|\\.[0-9a-f]{8})").match(entry).hasMatch(),
+            QVERIFY2(status == -1 && QRegularExpression("Orvane\\.conf(\\.lock|\\.orvane-new~[0-9a-f]{8})").match(entry).hasMatch(),
                      qPrintable(entry));
     }
     // A damaged file replaced has its copy; a sound one never gets any.
@@ -526,25 +564,99 @@ void RecordTest::faultedSaveLeavesOneWholeRecord()
     QCOMPARE(store.read("Settings", {"HautScore", "NomScore"}), (std::vector<std::string>{"200", "Carole"}));
 }
 
-void RecordTest::fileKeepsItsMode_data()
+void RecordTest::fileKeepsItsSharing_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("sharing"); // "", "group": a group of the writer's, "access list"
     for (const OldFile& file : kOldFiles) {
-        QTest::addRow("%s, 0664", file.name) << file.content << 0664;
-        QTest::addRow("%s, 0600", file.name) << file.content << 0600;
+        QTest::addRow("%s, 0664", file.name) << file.content << 0664 << QByteArray();
+        QTest::addRow("%s, 0600", file.name) << file.content << 0600 << QByteArray();
+        QTest::addRow("%s, 0000, read by root alone", file.name) << file.content << 0 << QByteArray();
+        QTest::addRow("%s, 0660, a group of the writer's", file.name) << file.content << 0660 << QByteArray("group");
+        QTest::addRow("%s, 0600, an access list", file.name) << file.content << 0600 << QByteArray("access list");
     }
 }
 
-// A new record keeps the file's mode, past the user's file mode mask: a file shared with a group
-// stays so, a private one stays private.
-void RecordTest::fileKeepsItsMode()
+namespace {
+
+// A file's POSIX access control list as the kernel keeps it ("" when it has none).
+QByteArray accessListOf(const QString& path)
+{
+    char list[1024];
+    const ssize_t size = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list, sizeof list);
+    return size > 0 ? QByteArray(list, size) : QByteArray();
+}
+
+// The list `setfacl -m u:nobody:r,g:4242:rw` gives a file of mode 0600, in the kernel's form: the
+// owner reads and writes, nobody reads, group 4242 reads and writes, the owning group and the
+// others nothing, the mask reads and writes.
+QByteArray accessListGrantingOthers()
+{
+    const struct
+    {
+        quint16 tag;
+        quint16 permissions;
+        quint32 id;
+    } entries[] = {{0x01, 6, ~0u}, {0x02, 4, 65534}, {0x04, 0, ~0u}, {0x08, 6, 4242}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+    QByteArray list(4, '\0');
+    qToLittleEndian<quint32>(2, list.data()); // the format's version
+    for (const auto& entry : entries) {
+        char bytes[8];
+        qToLittleEndian(entry.tag, bytes);
+        qToLittleEndian(entry.permissions, bytes + 2);
+        qToLittleEndian(entry.id, bytes + 4);
+        list.append(bytes, sizeof bytes);
+    }
+    return list;
+}
+
+// Who may read and write a file: its mode, owner, group and access list.
+QString sharingOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("(no file)");
+    return QStringLiteral("%1 %2:%3 %4").arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(status.st_uid)
+        .arg(status.st_gid).arg(QString::fromLatin1(accessListOf(path).toHex()));
+}
+
+} // namespace
+
+// A new record keeps who may read and write the file: its mode past the user's file mode mask, its
+// group, its access control list, as root too. A file shared with a group, or with one more
+// player, stays so; a private one stays private.
+void RecordTest::fileKeepsItsSharing()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, mode);
+    QFETCH(QByteArray, sharing);
 
+    if (mode == 0 && ::geteuid() != 0)
+        QSKIP("a file of mode 0000 is read by root alone");
     writeSettingsFile(content);
-    QCOMPARE(::chmod(QFile::encodeName(settingsFilePath()).constData(), mode_t(mode)), 0);
+    const QByteArray path = QFile::encodeName(settingsFilePath());
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    if (sharing == "group") {
+        // As root, any group; else one the writer is in besides its own.
+        gid_t group = 4242;
+        if (::geteuid() != 0) {
+            std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+            groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+            const auto other =
+                std::find_if(groups.begin(), groups.end(), [](gid_t each) { return each != ::getegid(); });
+            if (other == groups.end())
+                QSKIP("the user running the tests is in no group besides its own");
+            group = *other;
+        }
+        QCOMPARE(::chown(path.constData(), uid_t(-1), group), 0);
+    } else if (sharing == "access list") {
+        const QByteArray list = accessListGrantingOthers();
+        if (::setxattr(path.constData(), "system.posix_acl_access", list.constData(), std::size_t(list.size()), 0) != 0)
+            QSKIP("the test folder's file system keeps no access control lists");
+        QVERIFY(!accessListOf(settingsFilePath()).isEmpty());
+    }
+    const QString before = sharingOf(settingsFilePath());
     const mode_t mask = ::umask(022);
     BestScoreRecord record;
     record.bestScore = 100;
@@ -554,9 +666,93 @@ void RecordTest::fileKeepsItsMode()
     ::umask(mask);
 
     QVERIFY(kept);
-    struct stat status = {};
-    QCOMPARE(::stat(QFile::encodeName(settingsFilePath()).constData(), &status), 0);
-    QCOMPARE(int(status.st_mode & 07777), mode);
+    QCOMPARE(store.read("Settings", {"HautScore"}), std::vector<std::string>{"100"});
+    QCOMPARE(sharingOf(settingsFilePath()), before);
+}
+
+// A sound file of a group the writer is not in, which a new file could not be given, is written
+// over where it is, under the lock: its owner, group and mode stay, and the other players of its
+// group still read the record. Needs root, to run the quit as user nobody on a file of group 4242.
+void RecordTest::fileOfAnotherGroupIsWrittenInPlace()
+{
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv, to save as a user outside the file's group");
+    const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n# a note\n";
+    writeSettingsFile(old);
+    const QByteArray path = QFile::encodeName(settingsFilePath());
+    constexpr uid_t kPlayer = 65534; // nobody
+    constexpr gid_t kSharedGroup = 4242;
+    QCOMPARE(::chmod(QFile::encodeName(config_->path()).constData(), 0755), 0);
+    QCOMPARE(::chown(QFile::encodeName(QFileInfo(settingsFilePath()).path()).constData(), kPlayer, kPlayer), 0);
+    QCOMPARE(::chown(path.constData(), kPlayer, kSharedGroup), 0);
+    QCOMPARE(::chmod(path.constData(), 0660), 0);
+    struct stat before = {};
+    QCOMPARE(::stat(path.constData(), &before), 0);
+    const QStringList asPlayer{setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const QStringList reaches{"test", "-x", QCoreApplication::applicationDirPath() + "/record_writer", "-a", "-w",
+                              QFileInfo(settingsFilePath()).path()};
+    if (QProcess::execute(asPlayer.front(), asPlayer.mid(1) + reaches) != 0)
+        QSKIP("user nobody cannot reach the record writer or the settings folder");
+
+    const RecordWriterRun quit = runRecordWriter(100, {}, {}, 60000, asPlayer);
+
+    QCOMPARE(quit.status, 0);
+    QCOMPARE(fileBytes(settingsFilePath()), QByteArray(old).replace("50", "100").replace("Ancien", "Bob"));
+    struct stat after = {};
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, kPlayer);
+    QCOMPARE(after.st_gid, kSharedGroup);
+    QCOMPARE(int(after.st_mode & 07777), 0660);
+    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
+}
+
+void RecordTest::saveTouchesNothingElseInTheFolder_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("saved") << QByteArray() << false;
+    QTest::newRow("failed at the rename") << QByteArray("rename") << false;
+    QTest::newRow("saved, the file a link to a dotfiles folder") << QByteArray() << true;
+}
+
+// A save removes nothing but what a killed save of the game left, a regular file under the game's
+// own name for its new files, once the new record is in place: a player's copies of the file,
+// whatever their names, and links and pipes under the game's own names stay as they are, beside
+// the file itself and beside where a link in its place leads.
+void RecordTest::saveTouchesNothingElseInTheFolder()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, linked);
+
+    const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n";
+    const QDir settingsFolder = QFileInfo(settingsFilePath()).dir();
+    const QDir folder(linked ? config_->filePath("dotfiles") : settingsFolder.path());
+    writeFile(folder.filePath("Orvane.conf"), old);
+    QVERIFY(settingsFolder.mkpath("."));
+    if (linked)
+        QCOMPARE(::symlink("../dotfiles/Orvane.conf", QFile::encodeName(settingsFilePath()).constData()), 0);
+    writeFile(folder.filePath("Orvane.conf.20261214"), "a dated copy");
+    writeFile(folder.filePath("Orvane.conf.deadbeef"), "a copy under a hexadecimal name");
+    writeFile(folder.filePath("Orvane.conf.orvane-new~fedcba98"), "left by a killed save");
+    QCOMPARE(::symlink("Orvane.conf.20261214",
+                       QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~0123abcd")).constData()), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~89abcdef")).constData(), 0600), 0);
+    const QStringList aroundBefore = describedEntries(settingsFolder.path());
+    QStringList expected = describedEntries(folder.path()).filter(QRegularExpression("^Orvane\\.conf\\."));
+
+    const RecordWriterRun quit = runRecordWriter(100, fault);
+
+    const bool saved = fault.isEmpty();
+    QCOMPARE(quit.status, saved ? 0 : 1);
+    QCOMPARE(fileBytes(settingsFilePath()), saved ? QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n") : old);
+    if (saved)
+        expected.removeAll("Orvane.conf.orvane-new~fedcba98: left by a killed save");
+    expected.prepend("Orvane.conf: " + QString::fromUtf8(fileBytes(settingsFilePath())));
+    QCOMPARE(describedEntries(folder.path()), expected);
+    if (linked)
+        QCOMPARE(describedEntries(settingsFolder.path()), aroundBefore);
 }
 
 void RecordTest::lockFileStates_data()
@@ -579,6 +775,10 @@ void RecordTest::lockFileStates_data()
     // Held by a live copy that is saving: waited for a few seconds, then given up.
     QTest::newRow("held by a copy saving") << QByteArray("held") << false;
     QTest::newRow("held by the settings library") << QByteArray("held by the library") << false;
+    // Another copy letting go removes the lock file the quit has just opened, and a third one
+    // makes a new one at its name and holds it: the quit holds a lock on a file no other copy
+    // will open, and must take the new one.
+    QTest::newRow("taken by a third copy as it is locked") << QByteArray("taken") << false;
 }
 
 // A quit above the record with the lock file in each state: it ends by itself within the test's
@@ -630,21 +830,41 @@ void RecordTest::lockFileStates()
     struct stat before = {};
     const bool lockWasThere = ::lstat(lockPath.constData(), &before) == 0;
 
-    const RecordWriterRun quit = runRecordWriter(100, {}, {}, 15000);
+    const RecordWriterRun quit =
+        runRecordWriter(100, state == "taken" ? QByteArray("lock-taken") : QByteArray(), {}, 15000);
 
     QCOMPARE(quit.status, kept ? 0 : 1);
     QCOMPARE(fileBytes(settingsFilePath()), kept ? QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n") : old);
     struct stat after = {};
-    QCOMPARE(::lstat(lockPath.constData(), &after) == 0, !kept && lockWasThere);
-    if (!kept)
+    QCOMPARE(::lstat(lockPath.constData(), &after) == 0, !kept && (lockWasThere || state == "taken"));
+    if (!kept && lockWasThere)
         QCOMPARE(after.st_ino, before.st_ino);
 }
 
+void RecordTest::oneSaveAtATime_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("one settings folder") << false;
+    QTest::newRow("two settings folders holding links to one file") << true;
+}
+
 // While one copy of the game is inside its save, neither another copy nor the settings library's
-// own lock (another release of the game) gets in, even over a lock file a dead copy left.
+// own lock (another release of the game) gets in, even over a lock file a dead copy left; nor a
+// copy that reaches the same file by another name, from a settings folder of its own.
 void RecordTest::oneSaveAtATime()
 {
-    writeSettingsFile("[Settings]\nHautScore=50\nNomScore=Ancien\n");
+    QFETCH(bool, linked);
+
+    const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n";
+    if (linked) {
+        writeFile(config_->filePath("shared/Orvane.conf"), old);
+        QVERIFY(QDir().mkpath(config_->filePath("Orvane")) && QDir().mkpath(config_->filePath("second/Orvane")));
+        QCOMPARE(::symlink("../shared/Orvane.conf", QFile::encodeName(settingsFilePath()).constData()), 0);
+        QCOMPARE(::symlink("../../shared/Orvane.conf",
+                           QFile::encodeName(config_->filePath("second/Orvane/Orvane.conf")).constData()), 0);
+    } else {
+        writeSettingsFile(old);
+    }
     const QString lockName = settingsFilePath() + ".lock";
     writeFile(lockName, "");
     const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-1);
@@ -655,7 +875,10 @@ void RecordTest::oneSaveAtATime()
 
     using Entries = SettingsStore::Entries;
     QtSettingsStore store;
+    if (linked)
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->filePath("second")));
     QtSettingsStore other;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
     bool otherGotIn = false;
     bool otherFailed = false;
     bool libraryGotIn = true;
@@ -680,9 +903,10 @@ void RecordTest::oneSaveAtATime()
 
 // A quit with the bank given, the name dialog answering "Bob", in a program of its own whose save
 // fails or is killed at the step the fault names (see fault_shim.cpp; none when empty), waited
-// for `bound` milliseconds at most.
+// for `bound` milliseconds at most, and run through the `runner` command when one is given (as
+// another user).
 RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
-                                                        int bound) const
+                                                        int bound, const QStringList& runner) const
 {
     QProcess quit;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -694,7 +918,9 @@ RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByte
     // The sanitizer build's runtime wants to be the first library loaded.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     quit.setProcessEnvironment(environment);
-    quit.start(QCoreApplication::applicationDirPath() + "/record_writer", {QString::number(bank, 'g', 17), "Bob"});
+    const QStringList command = runner + QStringList{QCoreApplication::applicationDirPath() + "/record_writer",
+                                                     QString::number(bank, 'g', 17), "Bob"};
+    quit.start(command.front(), command.mid(1));
     if (!quit.waitForFinished(bound)) {
         quit.kill();
         quit.waitForFinished();

@@ -12,16 +12,21 @@
 //       close         closing it                       EIO (the descriptor is closed all the same)
 //       link          the second name of a damaged file EIO
 //       rename        the rename over the old file     EIO
+//       folder-open   opening the folder itself        EACCES (a folder of mode 0333 or 0300)
 //       folder-sync   flushing the folder itself       EIO
-//       interrupted   the first call of every step but the closing fails with EINTR, as when a
-//                     signal arrives
+//       interrupted   the first call of every step fails with EINTR, as when a signal arrives; a
+//                     closing so interrupted (of the new file, of the folder) has closed the
+//                     descriptor all the same, as Linux does
+//       lock-taken    as the save locks the lock file it opened, another copy that was letting
+//                     it go removes it, and a third one makes a new one at its name and locks
+//                     that (here, on a descriptor of its own, never let go)
 //   ORVANE_FAULT_KILL=before|after   kills the program with SIGKILL just before or just after the
 //                                    step's call, instead of failing it
 //   ORVANE_FAULT_FOLDER=PATH         the settings folder
 //
 // Only the files of that folder are touched (the settings file, whatever is written to take its
-// place, named or not) and the folder itself, and not the lock file: a disk with a block or two
-// free has room for the lock and none for the record.
+// place, named or not) and the folder itself, and not the lock file but by lock-taken: a disk with
+// a block or two free has room for the lock and none for the record.
 
 #include <cerrno>
 #include <csignal>
@@ -34,6 +39,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -112,12 +118,15 @@ extern "C" int open(const char* path, int flags, ...)
         va_end(arguments);
     }
     static bool interrupted = false;
+    static bool folderInterrupted = false;
     const bool creates = (flags & O_CREAT) && isSettingsPath(path);
-    if (creates && interruptsFirst(interrupted)) {
+    const bool opensFolder = (flags & O_DIRECTORY) && !folder().empty() && path == folder();
+    if ((creates && interruptsFirst(interrupted)) || (opensFolder && interruptsFirst(folderInterrupted))) {
         errno = EINTR;
         return -1;
     }
-    return faulted("create", creates, ENOSPC, [&] { return next<int(const char*, int, ...)>("open")(path, flags, mode); });
+    const auto real = [&] { return next<int(const char*, int, ...)>("open")(path, flags, mode); };
+    return opensFolder ? faulted("folder-open", true, EACCES, real) : faulted("create", creates, ENOSPC, real);
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
@@ -167,9 +176,17 @@ extern "C" int close(int descriptor)
 {
     // The closing of a file written, not of one read. The descriptor is closed all the same, as
     // the system does when it reports an error here.
+    static bool interrupted = false;
+    static bool folderInterrupted = false;
     const int flags = fcntl(descriptor, F_GETFL);
     const bool onSettings = flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && isSettingsFile(descriptor);
+    const bool onFolder = !folder().empty() && pathOf(descriptor) == folder();
     const auto real = next<int(int)>("close");
+    if ((onSettings && interruptsFirst(interrupted)) || (onFolder && interruptsFirst(folderInterrupted))) {
+        real(descriptor);
+        errno = EINTR;
+        return -1;
+    }
     if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL")) {
         real(descriptor);
         errno = EIO;
@@ -200,4 +217,17 @@ extern "C" int rename(const char* from, const char* to)
         return -1;
     }
     return faulted("rename", onSettings, EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
+}
+
+extern "C" int flock(int descriptor, int operation)
+{
+    static bool taken = false;
+    const std::string path = pathOf(descriptor);
+    if (isFault("lock-taken") && (operation & LOCK_EX) && !folder().empty() && path.starts_with(folder() + '/')
+        && path.ends_with(".lock") && !std::exchange(taken, true)) {
+        unlink(path.c_str());
+        const int third = next<int(const char*, int, ...)>("open")(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        next<int(int, int)>("flock")(third, LOCK_EX);
+    }
+    return next<int(int, int)>("flock")(descriptor, operation);
 }

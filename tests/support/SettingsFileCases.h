@@ -82,6 +82,8 @@ inline std::vector<SettingsFileCase> settingsFileCases()
         // A line starting with "#" is one without a key to the library: a quote left open on it
         // joins the lines below, and the record with them.
         {"comment-with-open-quote", "# it's \"quoted\n" + record, 9000, alice, true},
+        // From a semicolon on the library reads no more of a line: a quote after it opens nothing.
+        {"comment-with-quote-after-semicolon", "# note; it's \"x\n" + record, 9000, alice, false},
         {"unknown-section-and-keys", "[Affichage]\nTheme=sombre\n\n[Settings]\nHautScore=9000\nCouleur=2\nNomScore=Alice\n",
          9000, alice, false},
         {"byte-order-mark-and-windows-line-ends",
