@@ -896,8 +896,12 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     QVERIFY2(differing(focused, unfocused, true) >= 2 * 2 * (control->width() + control->height()) * scale,
              "no clear ring with the keyboard's focus");
 
-    // Away from it, the ring goes. A click that gives a stop the focus adds nothing around it:
-    // the control looks as a click always made it look.
+    // A click on it takes the ring away, as it does from the lever clicked spin after spin. Away
+    // from it, the ring goes. A click that gives a stop the focus adds nothing around it: the
+    // control looks as a click always made it look.
+    QTest::mouseClick(control, Qt::RightButton);
+    QVERIFY(control->hasFocus());
+    QCOMPARE(differing(lookAround(window, *control), unfocused, true), 0);
     QTest::keyClick(control, Qt::Key_Tab);
     QCOMPARE(differing(lookAround(window, *control), unfocused), 0);
     QTest::mouseClick(control, Qt::RightButton);

@@ -36,6 +36,10 @@ bool KeyboardFocusRing::eventFilter(QObject*, QEvent* event)
         raise();
     } else if (event->type() == QEvent::FocusOut) {
         hide();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // A click on the control that has the focus already, as on the lever spin after spin.
+        movedByKeyboard = false;
+        hide();
     }
     return false;
 }

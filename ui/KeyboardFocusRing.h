@@ -5,8 +5,8 @@
 
 // A ring drawn around a control while it has the focus and the player's last move of the focus
 // was by the keyboard: Tab or Shift+Tab, or none yet, the game starting with the focus on the
-// lever for the space bar. A click that gives a control the focus shows none, so that with the
-// mouse the windows show no ring at all, until the next Tab. The focus the program moves (to the
+// lever for the space bar. A click on a control, whether it gives it the focus or it had it,
+// shows none, so that with the mouse the windows show no ring at all, until the next Tab. The focus the program moves (to the
 // lever after a spin, to a window that opens or comes back) shows as the player's last move did:
 // a window opened from the keyboard shows its ring at once. The ring lies just outside the
 // control, over the few pixels between it and its neighbours, on the window itself so that the
