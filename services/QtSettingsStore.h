@@ -6,10 +6,9 @@
 
 // The settings store in an INI file per user, under the user's configuration folder
 // (~/.config/Orvane/Orvane.conf on Linux), where the settings library keeps an application's
-// settings and in its form, so that every version of the game finds the same record. A file that
-// cannot be read holds nothing; a damaged one holds what its intact lines say. A write holds the
-// settings file's lock (SettingsFileLock, on "Orvane.conf.lock", the lock every release of the
-// game takes on this file), and the file's name leads to the old file or the new one, whole, at
+// settings and in its form. A file that cannot be read holds nothing; a damaged one holds what
+// its intact lines say. A write holds the settings file's lock (SettingsFileLock, on "Orvane.conf.lock", the lock the settings library
+// takes on this file), and the file's name leads to the old file or the new one, whole, at
 // every instant of it, whatever fails or is killed.
 class QtSettingsStore : public SettingsStore
 {
