@@ -2,6 +2,7 @@
 
 #include "PlayerLanguage.h"
 #include "Version.h"
+#include "game/Paytable.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -35,7 +36,7 @@ void printHelp(const PlayerLanguage& language)
     print(language.translate(kContext,
                              QT_TRANSLATE_NOOP("CommandLine",
                                                "Utilisation : orvane [OPTION]...\n"
-                                               "Bandit manchot pour un joueur : misez de 1 à 50 € et tirez le levier.\n"
+                                               "Bandit manchot pour un joueur : misez de 1 à %1 € et tirez le levier.\n"
                                                "\n"
                                                "      --help     afficher cette aide et quitter\n"
                                                "      --version  afficher la version et quitter\n"
@@ -43,7 +44,8 @@ void printHelp(const PlayerLanguage& language)
                                                "Les options de Qt pour l'affichage sont acceptées aussi, comme -platform,\n"
                                                "-display ou -style : voir orvane(6).\n"
                                                "\n"
-                                               "Page d'accueil : <https://orvane.example>\n")),
+                                               "Page d'accueil : <https://orvane.example>\n"))
+              .arg(kHighestStake),
           stdout);
 }
 

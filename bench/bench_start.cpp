@@ -32,9 +32,15 @@ const Sound kSounds[] = {
     {"no sound device", "none"},
 };
 
-// What start-ups and memory are held to, against the minimal window.
+// What start-ups and memory are held to, against the minimal window. The game's own memory is
+// measured with an empty library in SDL's place, whose name the game then finds without SDL's
+// functions, so that its sound stays off; Debian's SDL loads some 30 libraries of its own, its
+// back-ends', whichever driver opens, and the whole game, sound device open, has a target of its
+// own.
 constexpr double kMostStartUp = 1.2;
-constexpr double kMostMemory = 1.2;
+constexpr double kMostMemoryWithoutSdl = 1.1;
+constexpr double kMostMemory = 1.3;
+constexpr const char* kNoSdlFolder = "no-sdl";
 constexpr int kFewestRounds = 9;
 
 // The phases FirstFrameProbe reports, in order, as the table names them.
@@ -162,6 +168,12 @@ void benchPlatform(const std::string& platform, const std::filesystem::path& fol
     const Idle defaultIdle = watchIdle(contenders[1], window);
     // The dummy driver runs an audio thread as a real device does: the idle cost a player sees.
     const Idle dummyIdle = watchIdle(contenders[2], window);
+    Contender withoutSdl{"without SDL", folder / "orvane_probed", probeEnvironment(platform, "dummy"), {}};
+    withoutSdl.environment.push_back("LD_LIBRARY_PATH=" + (folder / kNoSdlFolder).string());
+    const Idle noSdlIdle = watchIdle(withoutSdl, window);
+    bench::printRatioRow("peak memory (VmHWM) after 4 s idle, " + platform + ", " + withoutSdl.label,
+                         noSdlIdle.events.peakKilobytes / 1024, minimalIdle.events.peakKilobytes / 1024, "MiB",
+                         kMostMemoryWithoutSdl);
     for (const Idle* idle : {&defaultIdle, &dummyIdle})
         bench::printRatioRow("peak memory (VmHWM) after 4 s idle, " + platform + ", "
                                  + (idle == &defaultIdle ? contenders[1] : contenders[2]).label,

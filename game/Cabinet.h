@@ -24,7 +24,8 @@ public:
     // The frame's caption once they stopped: the result alone while its clip plays, then with the
     // bank it left.
     virtual void showResult(Outcome outcome, double gain, std::optional<double> bank) = 0;
-    virtual void setBankLabel(const std::string& text) = 0;
+    // The bank, for the window to write as its language writes an amount.
+    virtual void setBankLabel(double bank) = 0;
     virtual void setStakeLabel(const std::string& text) = 0;
     virtual void showBestScore(double score, const std::string& holder) = 0;
 

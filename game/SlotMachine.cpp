@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kLastReel = 2;
-const std::string kEuro = " €";
 
 } // namespace
 
@@ -157,7 +156,7 @@ void SlotMachine::showWinnings()
 
 void SlotMachine::showBank()
 {
-    cabinet_.setBankLabel(spacedForm(bank_) + kEuro);
+    cabinet_.setBankLabel(bank_);
 }
 
 void SlotMachine::goBankrupt()

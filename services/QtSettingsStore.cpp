@@ -224,7 +224,7 @@ QString writtenFile(const QString& fileName)
     return ::realpath(nativePath(fileName).constData(), resolved) ? QFile::decodeName(resolved) : QString();
 }
 
-// The lock files of a save: the one beside the file's name, which every release of the game takes,
+// The lock files of a save: the one beside the file's name, which the settings library takes too,
 // and the one beside the file where it really lives, links resolved, which every name of the file
 // shares (two settings folders holding links to one file). One name when both are the same.
 QStringList lockFiles(const QString& fileName)

@@ -10,8 +10,8 @@
 //
 // A kernel lock (flock) on the file "Orvane.conf.lock": it ends with its holder, so a copy that
 // was killed never holds the next one up, whatever it left in the folder. The lock file is the
-// one the settings library's own lock uses, which other releases of the game take: the library
-// takes the same kind of lock on it, and never removes a lock file that is so held, so that
+// one the settings library's own lock uses, which a program writing the file through that library
+// takes: the library takes the same kind of lock on it, and never removes a lock file that is so held, so that
 // neither enters while the other is inside. The file is removed as the lock is let go, as the
 // library does.
 class SettingsFileLock

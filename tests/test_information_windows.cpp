@@ -33,6 +33,37 @@ QImage shown(QWidget* control)
     return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The window's pixels around a control, four beyond it on each side, where its ring shows.
+QImage around(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QRect area(control->mapTo(window, QPoint(-4, -4)), control->size() + QSize(8, 8));
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of two looks around a control (see around()) that differ by 40 % of a channel's
+// range at least: outside the control, or with it (`all`).
+int clearlyChanged(const QImage& a, const QImage& b, const QWidget* control, bool all = false)
+{
+    const QRect inside(QPoint(4, 4), control->size());
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            count += most >= 102 && (all || !inside.contains(x, y));
+        }
+    }
+    return count;
+}
+
+// Whether a ring at least two pixels wide goes round the control, clear against the window.
+bool ringed(const QImage& focused, const QImage& unfocused, const QWidget* control)
+{
+    return clearlyChanged(focused, unfocused, control) >= 2 * 2 * (control->width() + control->height());
+}
+
 // What a screen reader says of a control: its name, and its role.
 QString spokenAs(QWidget* control)
 {
@@ -84,6 +115,8 @@ private slots:
     void tabReadsTheWindowInOrderShowingTheFocus();
     void okShowsTheKeyboardFocus_data();
     void okShowsTheKeyboardFocus();
+    void winningsOpenedFromTheKeyboardShowItsRing_data();
+    void winningsOpenedFromTheKeyboardShowItsRing();
     void handPointerOnlyOverLinks();
     void quittingClosesTheWinningsWindow();
     void windowsFillWithTheirBlue();
@@ -535,15 +568,16 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     std::map<QWidget*, QImage> unfocused;
     ok->clearFocus();
     for (QWidget* control : form->findChildren<QWidget*>())
-        unfocused[control] = shown(control);
+        unfocused[control] = around(control);
     ok->setFocus(Qt::OtherFocusReason);
 
+    // Each stop shows a ring, whatever the border or colour of its own.
     QStringList said;
     do {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         said << spokenAs(focused);
-        QVERIFY2(shown(focused) != unfocused[focused], qPrintable(said.back()));
+        QVERIFY2(ringed(around(focused), unfocused[focused], focused), qPrintable(said.back()));
     } while (QApplication::focusWidget() != ok && said.size() < 50);
     QCOMPARE(said, QStringList({
         "Cerise 2 Euros", "Cerise Cerise 4 Euros", "Cerise Cerise Cerise 6 Euros",
@@ -585,38 +619,57 @@ void InformationWindowsTest::okShowsTheKeyboardFocus()
     else
         QVERIFY(window = openActiveWinningsWindow(rig));
     QWidget* ok = window->findChild<QWidget*>("okButton");
-    const QRect around(ok->geometry().adjusted(-4, -4, 4, 4));
-    const auto look = [&] { return window->grab(around).toImage().convertToFormat(QImage::Format_RGB32); };
-    // Pixels around the button (or with it, `all`) that change by 40 % of a channel's range at least.
-    const auto changed = [&](const QImage& a, const QImage& b, bool all = false) {
-        const QRect button(QPoint(4, 4), ok->size());
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                           std::abs(qBlue(p) - qBlue(q))});
-                count += most >= 102 && (all || !button.contains(x, y));
-            }
-        }
-        return count;
-    };
 
     // From the stop before it, Tab brings the focus to "OK": a ring goes round it, clear against
     // the window, at least two pixels wide.
     if (ok->hasFocus()) // as the winnings window opens
         QTest::keyClick(ok, Qt::Key_Backtab);
     QVERIFY(!ok->hasFocus());
-    const QImage unfocused = look();
+    const QImage unfocused = around(ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(ok->hasFocus());
-    QVERIFY2(changed(look(), unfocused) >= 2 * 2 * (ok->width() + ok->height()), "no clear ring with the keyboard's focus");
+    QVERIFY2(ringed(around(ok), unfocused, ok), "no clear ring with the keyboard's focus");
 
     // Away from it the ring goes; the focus given by a click shows none.
     QTest::keyClick(ok, Qt::Key_Tab);
-    QCOMPARE(changed(look(), unfocused, true), 0);
+    QCOMPARE(clearlyChanged(around(ok), unfocused, ok, true), 0);
     ok->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(changed(look(), unfocused), 0);
+    QCOMPARE(clearlyChanged(around(ok), unfocused, ok), 0);
+}
+
+void InformationWindowsTest::winningsOpenedFromTheKeyboardShowItsRing_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("Tab to the cherries, then Space") << true;
+    QTest::newRow("a click on the cherries") << false;
+}
+
+void InformationWindowsTest::winningsOpenedFromTheKeyboardShowItsRing()
+{
+    QFETCH(bool, byKeyboard);
+    WindowRig rig;
+    QVERIFY(rig.openActive());
+    QWidget* cherries = rig.child("infoButton");
+    if (byKeyboard) {
+        cherries->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(cherries, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(cherries, Qt::LeftButton);
+    }
+    QCOMPARE(openWinningsWindows().size(), 1);
+    WinningsWindow* form = openWinningsWindows().front();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+
+    // "OK" has the focus as the window opens, with the ring the way the window was opened by.
+    QWidget* ok = form->findChild<QWidget*>("okButton");
+    QTRY_VERIFY(ok->hasFocus());
+    const QImage opened = around(ok);
+    ok->clearFocus();
+    if (byKeyboard)
+        QVERIFY2(ringed(opened, around(ok), ok), "no ring on OK in a window opened from the keyboard");
+    else
+        QCOMPARE(clearlyChanged(opened, around(ok), ok), 0);
 }
 
 void InformationWindowsTest::handPointerOnlyOverLinks()

@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "game/Paytable.h"
 #include "app/PlayerLanguage.h"
 #include "support/MachineProbe.h"
 #include "support/WindowRig.h"
@@ -28,6 +29,10 @@ private slots:
     void environmentsChooseTheLanguage_data();
     void environmentsChooseTheLanguage();
     void englishLeavesNoFrenchText();
+    void playerReadsAndHearsEachLanguage_data();
+    void playerReadsAndHearsEachLanguage();
+    void englishWritesMoneyAndDashesAsEnglish();
+    void commandLineSpeaksEnglish();
     void toolkitMenusFollowAFrenchLocale();
 };
 
@@ -148,6 +153,7 @@ void printEveryWindow(QTextStream& out)
     rig.store.values["Settings/NomScore"] = "42";
     rig.open();
     MainWindow& window = *rig.window;
+    out << "start/lever.description\t" << rig.child<QPushButton>("lever")->accessibleDescription() << '\n';
     loseOneSpin(rig);
     printTexts(out, QStringLiteral("main"), window);
 
@@ -219,6 +225,27 @@ QMap<QString, QString> textsByPlace(const QStringList& lines)
     return texts;
 }
 
+// Every window's texts in a language, walked once for all the cases that read them.
+const QMap<QString, QString>& everyText(const QString& locale)
+{
+    static QMap<QString, QMap<QString, QString>> walked;
+    if (!walked.contains(locale))
+        walked.insert(locale, textsByPlace(probeUnder(QStringLiteral("windows"), {QStringLiteral("LANG=") + locale})));
+    return walked[locale];
+}
+
+// The text of the one place whose "where" ends as given ("main/", ":lever.description"): the
+// widgets' numbers in the walk are left out.
+QString textAt(const QMap<QString, QString>& texts, const QString& window, const QString& end)
+{
+    QStringList found;
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        if (text.key().startsWith(window + QLatin1Char('/')) && text.key().endsWith(end))
+            found << text.value();
+    }
+    return found.size() == 1 ? found.front() : QStringLiteral("%1 places: %2").arg(found.size()).arg(found.join(" | "));
+}
+
 } // namespace
 
 void LanguagesTest::environmentsChooseTheLanguage_data()
@@ -251,8 +278,8 @@ void LanguagesTest::environmentsChooseTheLanguage()
     const QString title = QStringLiteral("Orvane v") + QLatin1String(orvane::kVersion);
     const QStringList french{title, "Lancer", "Quitter", "Gains - Meilleur Score - A propos",
                              "Perdu ! - Banque 99 €", "Faillite ! La banque ne fait pas de crédit !"};
-    const QStringList inEnglish{title, "Spin", "Quit", "Winnings - Best Score - About", "Lost! - Bank 99 €",
-                                "Bankrupt! The bank gives no credit!"};
+    const QStringList inEnglish{title, "Spin", "Quit", "Payouts, best score and about Orvane", "No win – Bank €99",
+                                "Bankrupt! The bank does not give credit."};
     QCOMPARE(probeUnder(QStringLiteral("sample"), variables), english ? inEnglish : french);
 
     const QStringList help = run(QStringLiteral(ORVANE_PROGRAM), {"--help"}, playerEnvironment(variables));
@@ -276,6 +303,101 @@ void LanguagesTest::englishLeavesNoFrenchText()
             leftInFrench << text.key() + QLatin1String(": ") + text.value();
     }
     QVERIFY2(leftInFrench.isEmpty(), qPrintable(leftInFrench.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::playerReadsAndHearsEachLanguage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+
+    // The main window at start and after a lost spin at a stake of 1, with a record of 250 held by
+    // "42".
+    QTest::newRow("bank") << "main" << ":bankLabel.text" << " 99 €" << "€99";
+    QTest::newRow("best score") << "main" << ":bestScoreLabel.text" << "Meilleur score : 250 €" << "Best score: €250";
+    QTest::newRow("caption") << "main" << ":reelFrame.caption" << "Perdu ! - Banque 99 €" << "No win – Bank €99";
+    QTest::newRow("what the lever says at start")
+        << "start" << "lever.description" << "Banque 100 € - Mise € 1. Meilleur score : 250 € - Réalisé par : 42"
+        << "Bank €100 – Stake €1. Best score: €250 – Set by: 42";
+    QTest::newRow("what the lever says")
+        << "main" << ":lever.description"
+        << "Prune, Cloche, Étoile. Perdu ! - Banque 99 € - Mise € 1"
+        << "Plum, Bell, Star. No win – Bank €99 – Stake €1";
+    QTest::newRow("stake bar") << "main" << ":stakeBar.description" << "La mise maxi est de 50 Euros"
+                               << "The highest stake is €50";
+    QTest::newRow("paytable line") << "winnings" << ":threeBarsGain.name" << "BAR BAR BAR 100 Euros"
+                                   << "BAR BAR BAR €100";
+    QTest::newRow("record") << "winnings" << ":bestScoreLabel.text" << " 250 €" << "€250";
+    QTest::newRow("record as read") << "winnings" << ":bestScoreLabel.name" << "Meilleur Score 250 €"
+                                    << "Best score: €250";
+    QTest::newRow("name dialog's score") << "name" << ":bestScoreLabel.name" << "Meilleur score : 250 €"
+                                         << "Best score: €250";
+    // Leaving with a bank of 150, with a new record, then without.
+    QTest::newRow("new record's title") << "message1" << "title" << "Bravo ! - Meilleur score !"
+                                        << "Well done – a new best score!";
+    QTest::newRow("leaving with a record") << "message1" << ":qt_msgbox_label.text"
+                                           << "Bravo ! - Vous quittez avec 150 Euros." << "You leave with €150.";
+    QTest::newRow("leaving without") << "message2" << ":qt_msgbox_label.text"
+                                     << "Bravo ! - Vous quittez avec 150 Euros." << "You leave with €150.";
+}
+
+void LanguagesTest::playerReadsAndHearsEachLanguage()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, place);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    QCOMPARE(textAt(everyText(QStringLiteral("fr_FR.UTF-8")), window, place), french);
+    QCOMPARE(textAt(everyText(QStringLiteral("en_US.UTF-8")), window, place), english);
+}
+
+void LanguagesTest::englishWritesMoneyAndDashesAsEnglish()
+{
+    // English puts the euro sign before the amount, writes a dash as a dash, an ellipsis as one
+    // sign, and ends a sentence with one mark.
+    const QList<std::pair<const char*, QRegularExpression>> faults{
+        {"euro sign after the amount", QRegularExpression(QStringLiteral("\\d\\s*€"))},
+        {"space after the euro sign", QRegularExpression(QStringLiteral("€\\s"))},
+        {"euros in words", QRegularExpression(QStringLiteral("euros?\\b"), QRegularExpression::CaseInsensitiveOption)},
+        {"hyphen as a dash", QRegularExpression(QStringLiteral("\\s-\\s"))},
+        {"three dots", QRegularExpression(QStringLiteral("\\.\\.\\.|\\s…"))},
+        {"marks doubled", QRegularExpression(QStringLiteral("[!?]{2}"))},
+        {"space before a mark", QRegularExpression(QStringLiteral("\\s[!?:;]"))},
+        {"mark with no meaning", QRegularExpression(QStringLiteral("^\\s*\\*"))},
+    };
+    QStringList found;
+    const QMap<QString, QString>& english = everyText(QStringLiteral("en_US.UTF-8"));
+    QVERIFY(english.contains(QStringLiteral("main/title")));
+    for (auto text = english.cbegin(); text != english.cend(); ++text) {
+        for (const auto& [fault, pattern] : faults) {
+            if (pattern.match(text.value()).hasMatch())
+                found << QStringLiteral("%1, %2: %3").arg(QLatin1String(fault), text.key(), text.value());
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void LanguagesTest::commandLineSpeaksEnglish()
+{
+    // The highest stake is the rules' own, in each language's order.
+    const QStringList french = run(QStringLiteral(ORVANE_PROGRAM), {"--help"}, playerEnvironment({"LANG=fr_FR.UTF-8"}));
+    const QStringList english = run(QStringLiteral(ORVANE_PROGRAM), {"--help"}, playerEnvironment({"LANG=en_US.UTF-8"}));
+    QVERIFY(french.size() > 1 && english.size() > 1);
+    QCOMPARE(french.at(1), QStringLiteral("Bandit manchot pour un joueur : misez de 1 à %1 € et tirez le levier.").arg(kHighestStake));
+    QCOMPARE(english.at(1), QStringLiteral("A one-armed bandit for one player: stake €1 to €%1 and pull the lever.").arg(kHighestStake));
+
+    // With no display, one line says so and what to do.
+    QProcessEnvironment noDisplay = playerEnvironment({"LANG=en_US.UTF-8"});
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        noDisplay.remove(QLatin1String(variable));
+    QProcess process;
+    process.setProcessEnvironment(noDisplay);
+    process.start(QStringLiteral(ORVANE_PROGRAM), {});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("Orvane: no graphical display is available; start the game from a desktop session.\n"));
 }
 
 void LanguagesTest::toolkitMenusFollowAFrenchLocale()

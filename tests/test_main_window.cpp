@@ -562,10 +562,11 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
     QVERIFY(differing(lever->grab().toImage(), raised) > 0);
     lever->setDown(false);
 
-    // With the focus, at least a line around the button changes.
+    // With the focus the face stays as it is: the focus shows as the ring around the lever, as
+    // around every stop (eachTabStopShowsTheKeyboardFocus).
     QVERIFY(showActive(window));
     QTRY_VERIFY(lever->hasFocus());
-    QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
+    QCOMPARE(differing(lever->grab().toImage(), raised), 0);
 }
 
 void MainWindowTest::stakeCappedByTheRealScrollBar()
@@ -885,9 +886,10 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     QWidget* control = rig.child(name);
     QWidget* lever = rig.child("lever");
     QTRY_VERIFY(lever->hasFocus());
-    // Pixels that differ between two looks, leaving out the control itself when `around`.
+    // Device pixels that differ between two looks, leaving out the control itself when `around`.
     const auto differing = [control](const QImage& a, const QImage& b, bool around = false) {
-        const QRect inside = QRect(QPoint(4, 4), control->size());
+        const qreal scale = a.devicePixelRatio();
+        const QRect inside = QRect(QPoint(4, 4) * scale, control->size() * scale);
         int count = 0;
         for (int y = 0; y < a.height(); ++y) {
             for (int x = 0; x < a.width(); ++x)
@@ -896,25 +898,29 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
         return count;
     };
 
-    // Unfocused, the stop is drawn without a ring, the lever's frame aside; Tab brings the focus
-    // round to it, with a frame at least a line long around it.
+    // Unfocused, the stop is drawn without a ring; Tab brings the focus round to it, with a ring
+    // around it at least two device pixels wide, at any scale.
     (control == lever ? rig.child("infoButton") : lever)->setFocus(Qt::TabFocusReason);
     const QImage unfocused = lookAround(window, *control);
     for (int tab = 0; tab < 7 && !control->hasFocus(); ++tab)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(control->hasFocus());
-    QVERIFY2(differing(lookAround(window, *control), unfocused) >= 2 * (control->width() + control->height()),
-             "no clear frame with the keyboard's focus");
+    const QImage focused = lookAround(window, *control);
+    const qreal scale = focused.devicePixelRatio();
+    QVERIFY2(differing(focused, unfocused, true) >= 2 * 2 * (control->width() + control->height()) * scale,
+             "no clear ring with the keyboard's focus");
 
-    // Away from it, the frame goes. A click that gives a stop the focus adds nothing around it:
-    // the control looks as a click always made it look (the lever shows its own frame either way).
+    // A click on it takes the ring away, as it does from the lever clicked spin after spin. Away
+    // from it, the ring goes. A click that gives a stop the focus adds nothing around it: the
+    // control looks as a click always made it look.
+    QTest::mouseClick(control, Qt::RightButton);
+    QVERIFY(control->hasFocus());
+    QCOMPARE(differing(lookAround(window, *control), unfocused, true), 0);
     QTest::keyClick(control, Qt::Key_Tab);
     QCOMPARE(differing(lookAround(window, *control), unfocused), 0);
-    if (control != lever) {
-        QTest::mouseClick(control, Qt::RightButton);
-        QVERIFY(control->hasFocus());
-        QCOMPARE(differing(lookAround(window, *control), unfocused, true), 0);
-    }
+    QTest::mouseClick(control, Qt::RightButton);
+    QVERIFY(control->hasFocus());
+    QCOMPARE(differing(lookAround(window, *control), unfocused, true), 0);
 }
 
 void MainWindowTest::stakeBarSaysTheHighestStakeTheBankAllows_data()

@@ -104,8 +104,7 @@ private:
     std::unique_ptr<QTemporaryDir> config_;
 };
 
-// The store finds the file where QSettings keeps the user's settings of an application, where
-// every release of the game keeps its record.
+// The store finds the file where QSettings keeps the user's settings of an application.
 void RecordTest::initTestCase()
 {
     QCOMPARE(settingsFilePath(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
@@ -221,7 +220,7 @@ void RecordTest::writtenRecordReadsBack()
     read.load(nextStart);
     QCOMPARE(read.bestScore, score);
     QCOMPARE(QString::fromStdString(read.bestName), name);
-    // The settings library reads the same record, as every release of the game reads it.
+    // The settings library reads the same record.
     const QSettings library(settingsFilePath(), QSettings::IniFormat);
     QCOMPARE(library.value("Settings/HautScore").toString(), QString::fromStdString(plainForm(score)));
     QCOMPARE(library.value("Settings/NomScore").toString(), name);

@@ -6,6 +6,7 @@
 #   winnings.png     the winnings window opened with the cherries
 #   name-dialog.png  the name dialog of a quit with a new best score, a name typed
 #   bankrupt.png     the main window with its bankruptcy message, after spins at the highest stake
+#   main-window-en.png, winnings-en.png  the first two again, in English
 #
 # The reels are random: each run shows other symbols. A bankruptcy needs two losing spins at 50 €
 # in a row; a game that wins one of them is ended and another started, 10 games at most.
@@ -35,17 +36,20 @@ fail() {
 
 start_display_with_window_manager >&2 || exit 1
 
-# The game's first language whatever this shell's, its record and caches in the work folder, and
-# SDL's silent driver, which still holds each waiting play for its clip's length.
-game_environment=(QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LANGUAGE=fr XDG_CONFIG_HOME="$work/config"
+# The game's record and caches in the work folder, and SDL's silent driver, which still holds each
+# waiting play for its clip's length; its language, French whatever this shell's, or English.
+game_environment=(QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config"
                   XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data")
+french=(LANGUAGE=fr)
+english=(LANG=en_US.UTF-8 LANGUAGE=en)
+language=("${french[@]}")
 # The longest a spin takes after its click: the coin (0.34 s), three stops 1.5 s apart and the
 # longest result clip, the jackpot's (2.6 s), with room for a slow machine.
 spin_seconds=10
 
 game=
 start_game() {
-    env "${game_environment[@]}" "$program" >>"$work/game.log" 2>&1 &
+    env -u LC_ALL -u LC_MESSAGES "${game_environment[@]}" "${language[@]}" "$program" >>"$work/game.log" 2>&1 &
     game=$!
     pids+=("$game")
     main=$(wait_for_window 300 '^Orvane v[0-9.]+$') || fail "no main window: $(tail -5 "$work/game.log")"
@@ -118,6 +122,19 @@ wait_for_window 300 '^Bravo ! - Meilleur score !$' >/dev/null || fail "no messag
 xdotool key --clearmodifiers Return
 wait_for 100 sh -c "! kill -0 $game" || fail "the game did not end after its last message"
 
+# The main window after a spin and the winnings window in English.
+language=("${english[@]}")
+start_game
+click "$main" "${lever[@]}"
+sleep "$spin_seconds"
+capture "$main" main-window-en.png
+click "$main" "${cherries[@]}"
+winnings=$(wait_for_window 300 '^Payouts, best score and about Orvane$') || fail "no English winnings window"
+sleep 1
+capture "$winnings" winnings-en.png
+end_game
+language=("${french[@]}")
+
 # Games at the highest stake until two losing spins empty the bank; the next pull says so.
 for ((attempt = 1; attempt <= 10; attempt++)); do
     start_game
@@ -137,7 +154,7 @@ for ((attempt = 1; attempt <= 10; attempt++)); do
         xdotool key --clearmodifiers Return
         wait_for 100 sh -c "! kill -0 $game" || fail "the game did not end after its bankruptcy"
         cp "$work"/*.png "$out/"
-        echo "screenshots.sh: the four pictures are in $out"
+        echo "screenshots.sh: the six pictures are in $out"
         exit 0
     fi
     echo "game $attempt won a spin: another"

@@ -4,30 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Utilisation : orvane [OPTION]...
-Bandit manchot pour un joueur : misez de 1 à 50 € et tirez le levier.
-
-      --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
-
-Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
--display ou -style : voir orvane(6).
-
-Page d&apos;accueil : &lt;https://orvane.example&gt;
-</source>
-        <translation>Usage: orvane [OPTION]...
-A one-armed bandit for one player: stake 1 to 50 € and pull the lever.
-
-      --help     display this help and exit
-      --version  output version information and exit
-
-Qt&apos;s display options are accepted too, such as -platform,
--display or -style: see orvane(6).
-
-Home page: &lt;https://orvane.example&gt;
-</translation>
-    </message>
-    <message>
         <source>orvane %1
 Copyright (c) 2026 L&apos;équipe Orvane
 Licence MIT : vous êtes libre de modifier et de redistribuer ce jeu.
@@ -35,7 +11,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure de ce que permet la loi.
 </source>
         <translation>orvane %1
 Copyright (c) 2026 The Orvane team
-MIT licence: you are free to change and redistribute this game.
+MIT license: you are free to change and redistribute this game.
 There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
@@ -57,6 +33,30 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Try &apos;orvane --help&apos; for more information.
 </translation>
     </message>
+    <message>
+        <source>Utilisation : orvane [OPTION]...
+Bandit manchot pour un joueur : misez de 1 à %1 € et tirez le levier.
+
+      --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
+-display ou -style : voir orvane(6).
+
+Page d&apos;accueil : &lt;https://orvane.example&gt;
+</source>
+        <translation>Usage: orvane [OPTION]...
+A one-armed bandit for one player: stake €1 to €%1 and pull the lever.
+
+      --help     display this help and exit
+      --version  output version information and exit
+
+Qt&apos;s display options, such as -platform, -display and -style, are
+accepted too; see orvane(6).
+
+Home page: &lt;https://orvane.example&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -66,7 +66,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Bank 100 €</translation>
+        <translation>Bank €100</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -74,7 +74,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Gains - Meilleur Score - A propos</source>
-        <translation>Winnings - Best Score - About</translation>
+        <translation>Payouts, best score and about Orvane</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -90,7 +90,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Mise € </source>
-        <translation>Stake € </translation>
+        <translation>Stake €</translation>
     </message>
     <message>
         <source>Mise</source>
@@ -98,31 +98,27 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Banque </source>
-        <translation>Bank </translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Ca roule ...</source>
-        <translation>Spinning ...</translation>
+        <translation>Spinning…</translation>
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Won %1 €</translation>
+        <translation>You win €%1</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot!!! Won %1 €</translation>
+        <translation>Jackpot! You win €%1</translation>
     </message>
     <message>
         <source>Perdu !</source>
-        <translation>Lost!</translation>
+        <translation>No win</translation>
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 - Bank %2 €</translation>
-    </message>
-    <message>
-        <source>Meilleur score :%1 €</source>
-        <translation>Best score:%1 €</translation>
+        <translation>%1 – Bank €%2</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -134,44 +130,52 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>Well done! - Best score!</translation>
+        <translation>Well done – a new best score!</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation>Game Over</translation>
-    </message>
-    <message>
-        <source>Bravo ! - Vous quittez avec%1 Euros.</source>
-        <translation>Well done! - You leave with%1 euros.</translation>
+        <translation>Game over</translation>
     </message>
     <message>
         <source>Faillite ! La banque ne fait pas de crédit !</source>
-        <translation>Bankrupt! The bank gives no credit!</translation>
+        <translation>Bankrupt! The bank does not give credit.</translation>
     </message>
     <message>
         <source>Le meilleur score n&apos;a pas pu être enregistré dans le fichier de réglages :
 %1</source>
-        <translation>The best score could not be saved in the settings file:
+        <translation>The best score could not be saved to the settings file:
 %1</translation>
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Bank %1 - Stake € %2</translation>
+        <translation>Bank %1 – Stake €%2</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
         <translation>Last spin: %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Meilleur score :%1</source>
+        <translation>Best score: %1</translation>
+    </message>
+    <message>
+        <source>Bravo ! - Vous quittez avec%1.</source>
+        <translation>You leave with %1.</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
-        <translation>Best Score</translation>
+        <translation>Best score</translation>
     </message>
     <message>
         <source>Bravo vous avez réalisé le meilleur score !!!</source>
-        <translation>Well done, you have set the best score!!!</translation>
+        <translation>You set a new best score!</translation>
     </message>
     <message>
         <source>Votre nom :</source>
@@ -187,7 +191,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Meilleur score :%1</source>
-        <translation>Best score:%1</translation>
+        <translation>Best score: %1</translation>
     </message>
     <message>
         <source>Anonyme</source>
@@ -195,7 +199,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Pour valider : Tab, puis Entrée sur le bouton OK</source>
-        <translation>To confirm: Tab, then Enter on the OK button</translation>
+        <translation>To confirm, press Tab, then Enter on the OK button</translation>
     </message>
 </context>
 <context>
@@ -210,7 +214,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: no graphical display available, start the game from a desktop session.
+        <translation>Orvane: no graphical display is available; start the game from a desktop session.
 </translation>
     </message>
 </context>
@@ -249,19 +253,19 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>WinningsWindow</name>
     <message>
         <source>Les Gains - Meilleur Score - A propos</source>
-        <translation>Winnings - Best Score - About</translation>
+        <translation>Payouts, best score and about Orvane</translation>
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Winnings - For 1 € </translation>
+        <translation>Payouts for a €1 stake</translation>
     </message>
     <message>
         <source>Meilleur Score </source>
-        <translation>Best Score </translation>
+        <translation>Best score</translation>
     </message>
     <message>
         <source>A propos </source>
-        <translation>About </translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Réalisé par</source>
@@ -277,7 +281,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>Orvane team - December 2026</translation>
+        <translation>Orvane team – December 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>
@@ -289,7 +293,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Donate with PayPal - A free, fast and secure solution.</translation>
+        <translation>Donate with PayPal: free, fast and secure.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -297,23 +301,23 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>%1 euros</translation>
+        <translation>€%1</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Stands for any picture in the last two columns.</translation>
+        <translation>Counts as any symbol on the second and third reels.</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
-        <translation> * Winnings are multiplied by the stake</translation>
+        <translation>Payouts are multiplied by the stake</translation>
     </message>
     <message>
         <source>Meilleur Score %1</source>
-        <translation>Best Score %1</translation>
+        <translation>Best score: %1</translation>
     </message>
     <message>
         <source>Réalisé par %1</source>
-        <translation>Set by %1</translation>
+        <translation>Set by: %1</translation>
     </message>
     <message>
         <source>:/pictures/donate.png</source>
@@ -324,7 +328,23 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>design</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>The highest stake is %1 euros</translation>
+        <translation>The highest stake is €%1</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <source> %1 €</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <source>%1 Euros</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <source> %1 Euros</source>
+        <translation>€%1</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
 #include "Design.h"
 
+#include "services/NumberForms.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResource>
@@ -41,7 +42,29 @@ QStringList installedOf(const QStringList& wanted)
     return families.isEmpty() ? wanted : families;
 }
 
+// The spaced form of the amount in the first pattern, or in the second when the form leads with
+// its space: the pattern then places that space, which a language that writes the sign first
+// does without.
+QString spacedAmount(double amount, const char* pattern, const char* spacedPattern)
+{
+    const std::string form = spacedForm(amount);
+    const bool spaced = form.front() == ' ';
+    return QCoreApplication::translate("design", spaced ? spacedPattern : pattern)
+        .arg(toQString(spaced ? form.substr(1) : form));
+}
+
 } // namespace
+
+QString spacedEuros(double amount)
+{
+    return spacedAmount(amount, QT_TRANSLATE_NOOP("design", "%1 €"), QT_TRANSLATE_NOOP("design", " %1 €"));
+}
+
+QString spacedEurosInWords(double amount)
+{
+    return spacedAmount(amount, QT_TRANSLATE_NOOP("design", "%1 Euros"),
+                        QT_TRANSLATE_NOOP("design", " %1 Euros"));
+}
 
 QFont comicSans(qreal points, bool bold, bool italic)
 {
@@ -103,12 +126,7 @@ QCursor pictureCursor(const QString& path, const QPoint& hotSpot)
 QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look)
 {
-    return styleLabel(new QLabel(parent), name, geometry, text, look);
-}
-
-QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
-                   const LabelLook& look)
-{
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -127,13 +145,6 @@ QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const
         label->setLineWidth(1);
     }
     return label;
-}
-
-void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area)
-{
-    painter.setPen(QPen(control.palette().color(QPalette::WindowText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 QPushButton* addPictureButton(QWidget* parent, const char* name, const QRect& geometry,

@@ -11,7 +11,6 @@
 
 class QCursor;
 class QLabel;
-class QPainter;
 class QPixmap;
 class QPushButton;
 class QWidget;
@@ -54,6 +53,14 @@ inline QString highestStakeText(int euros)
     return QCoreApplication::translate("design", "La mise maxi est de %1 Euros").arg(euros);
 }
 
+// An amount of euros in the spaced form (services/NumberForms.h), as the player's language writes
+// it: " 250 €" in French, where the form's leading space parts the amount from a word that has
+// none of its own ("Meilleur score : 250 €"), and "€250" in English.
+QString spacedEuros(double amount);
+// The same with the euros written out, as a French sentence does: " 150 Euros" in French, "€150"
+// in English.
+QString spacedEurosInWords(double amount);
+
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.
 QFont comicSans(qreal points, bool bold = false, bool italic = false);
 // The plain dialog face, a clean installed sans where MS Sans Serif is missing.
@@ -74,13 +81,6 @@ struct LabelLook
 // those characters and is never read as markup.
 QLabel* addLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const LabelLook& look);
-// The same on a label made by the caller, a label of a kind of its own.
-QLabel* styleLabel(QLabel* label, const char* name, const QRect& geometry, const QString& text,
-                   const LabelLook& look);
-
-// A dotted frame in the control's text colour around the given area of a control that shows no
-// focus of its own: the mark of the keyboard focus.
-void paintFocusFrame(QPainter& painter, const QWidget& control, const QRect& area);
 
 // One of the program's pictures, as the file of that name holds it, whatever the screen; a null
 // pixmap for a name the program does not hold. The pictures are compiled in as ready pixels under

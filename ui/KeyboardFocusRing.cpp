@@ -8,14 +8,18 @@ namespace {
 constexpr int kWidth = 2; // of the ring
 constexpr int kGap = 1;   // between the ring and its control
 
+// Whether the player last moved the focus by the keyboard rather than by a click, in any window.
+bool movedByKeyboard = true;
+
 } // namespace
 
 KeyboardFocusRing::KeyboardFocusRing(QWidget* control, const QColor& colour)
-    : QFocusFrame(control->parentWidget()), colour_(colour)
+    : QFocusFrame(control->window()), colour_(colour)
 {
     setObjectName(control->objectName() + QStringLiteral("FocusRing"));
     const int margin = kWidth + kGap;
-    setGeometry(control->geometry().adjusted(-margin, -margin, margin, margin));
+    setGeometry(QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size())
+                    .adjusted(-margin, -margin, margin, margin));
     hide();
     control->installEventFilter(this);
 }
@@ -24,12 +28,17 @@ bool KeyboardFocusRing::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // The window coming back, or a popup closing, returns the focus the way it came.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            byKeyboard_ = reason != Qt::MouseFocusReason;
-        setVisible(byKeyboard_);
+        if (reason == Qt::MouseFocusReason)
+            movedByKeyboard = false;
+        else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            movedByKeyboard = true;
+        setVisible(movedByKeyboard);
         raise();
     } else if (event->type() == QEvent::FocusOut) {
+        hide();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        // A click on the control that has the focus already, as on the lever spin after spin.
+        movedByKeyboard = false;
         hide();
     }
     return false;

@@ -16,13 +16,7 @@ void LeverButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPalette& colours = palette();
-    const QColor outline = colours.color(QPalette::Shadow);
-    QRect bevel = rect();
-    if (hasFocus()) {
-        painter.fillRect(bevel, outline); // a one-pixel outline once the bevel is drawn inside it
-        bevel.adjust(1, 1, -1, -1);
-    }
-    qDrawWinButton(&painter, bevel, colours, isDown(), &colours.button());
+    qDrawWinButton(&painter, rect(), colours, isDown(), &colours.button());
 
     QRect pictureArea = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, iconSize(), rect());
     if (isDown())
@@ -30,12 +24,4 @@ void LeverButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         painter.setOpacity(0.5); // the picture's grey background stays the face's grey
     painter.drawPixmap(pictureArea, icon().pixmap(iconSize(), devicePixelRatio()));
-    painter.setOpacity(1);
-
-    if (hasFocus()) {
-        QPen dots(outline, 0);
-        dots.setDashPattern({1, 1});
-        painter.setPen(dots);
-        painter.drawRect(bevel.adjusted(3, 3, -4, -4));
-    }
 }

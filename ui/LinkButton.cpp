@@ -37,15 +37,14 @@ LinkButton::LinkButton(QWidget* parent, const char* name, const QRect& geometry,
 void LinkButton::paintEvent(QPaintEvent*)
 {
     // Drawn as a plain label draws its text or picture, so that a link looks like the other lines
-    // of the about box: only the hand pointer over it and the focus frame set it apart.
+    // of the about box: only the hand pointer over it and its focus ring (KeyboardFocusRing) set it
+    // apart.
     QPainter painter(this);
     if (picture_.isNull())
         style()->drawItemText(&painter, rect(), int(alignment_), palette(), isEnabled(), text(),
                               QPalette::WindowText);
     else
         style()->drawItemPixmap(&painter, rect(), int(alignment_), picture_);
-    if (hasFocus())
-        design::paintFocusFrame(painter, *this, rect());
 }
 
 void LinkButton::keyPressEvent(QKeyEvent* event)

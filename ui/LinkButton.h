@@ -5,8 +5,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-// A link of the about box: it looks exactly like the label or picture it replaces, shows a focus
-// frame when it has the keyboard focus, and is a button to the keyboard and to assistive tools.
+// A link of the about box: it looks exactly like the label or picture it replaces, and is a button to the keyboard and to assistive tools.
 // It acts once per click: on the release of a press made on it and released over it, never on
 // the second click of a double click; Enter or Space act once when it has the focus. A click does
 // not take the focus, so the mouse leaves the window as it looks; Tab reaches it.

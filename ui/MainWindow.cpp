@@ -130,9 +130,9 @@ void MainWindow::buildControls()
     setTabOrder(lever_, infoButton_);
     setTabOrder(infoButton_, stakeBar_);
 
-    // The lever draws its own focus frame; the other stops get a ring, yellow as the frame's
-    // texts on the frame's blue, blue as the frame on the window's.
-    for (QWidget* control : std::initializer_list<QWidget*>{reels_[0], reels_[1], reels_[2], stakeBar_})
+    // Each stop gets a ring, yellow as the frame's texts on the frame's blue, blue as the frame on
+    // the window's.
+    for (QWidget* control : std::initializer_list<QWidget*>{reels_[0], reels_[1], reels_[2], lever_, stakeBar_})
         new KeyboardFocusRing(control, kYellow);
     for (QWidget* control : {infoButton_, quitButton_})
         new KeyboardFocusRing(control, kFrameBlue);
@@ -274,9 +274,9 @@ void MainWindow::showResult(Outcome outcome, double gain, std::optional<double> 
     reelFrame_->setCaption(bank ? tr("%1 - Banque %2 €").arg(shown, toQString(wholeForm(*bank))) : shown);
 }
 
-void MainWindow::setBankLabel(const std::string& text)
+void MainWindow::setBankLabel(double bank)
 {
-    bankLabel_->setText(toQString(text));
+    bankLabel_->setText(design::spacedEuros(bank));
     updateLeverDescription();
 }
 
@@ -291,7 +291,7 @@ void MainWindow::updateLeverDescription()
     QString state = tr("Banque %1 - Mise € %2").arg(bankLabel_->text().trimmed(), stakeLabel_->text());
     if (stakeBar_->maximum() <= 0)
         state += QStringLiteral(". ") + emptyBankText();
-    QStringList line{resultIsNew_ ? lastSpin_ + QStringLiteral(" - ") + state : state};
+    QStringList line{resultIsNew_ ? tr("%1 - %2").arg(lastSpin_, state) : state};
     if (!resultIsNew_ && !lastSpin_.isEmpty())
         line << tr("Dernier lancer : %1").arg(lastSpin_);
     if (!recordLine_.isEmpty())
@@ -306,11 +306,11 @@ QString MainWindow::emptyBankText()
 
 void MainWindow::showBestScore(double score, const std::string& holder)
 {
-    // The amount's form begins with its space, or its minus sign: "Meilleur score : 250 €".
-    bestScoreLabel_->setText(tr("Meilleur score :%1 €").arg(toQString(spacedForm(score))));
+    // The amount begins with its space, or its minus sign: "Meilleur score : 250 €".
+    bestScoreLabel_->setText(tr("Meilleur score :%1").arg(design::spacedEuros(score)));
     holderLabel_->setText(tr("Réalisé par : %1").arg(toQString(holder)));
     // A player hears the record to beat with the bank, as a sighted one sees it beside the bank.
-    recordLine_ = services_.record.held() ? bestScoreLabel_->text() + QStringLiteral(" - ") + holderLabel_->text()
+    recordLine_ = services_.record.held() ? tr("%1 - %2").arg(bestScoreLabel_->text(), holderLabel_->text())
                                           : QString();
     updateLeverDescription();
 }
@@ -344,7 +344,7 @@ void MainWindow::setStakeMaximum(int maximum)
 void MainWindow::showLeaving(double bank, bool newRecord)
 {
     showMessage(QMessageBox::Information, newRecord ? tr("Bravo ! - Meilleur score !") : tr("Game Over"),
-                tr("Bravo ! - Vous quittez avec%1 Euros.").arg(toQString(spacedForm(bank))));
+                tr("Bravo ! - Vous quittez avec%1.").arg(design::spacedEurosInWords(bank)));
 }
 
 void MainWindow::showBankrupt()

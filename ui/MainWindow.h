@@ -36,7 +36,7 @@ public:
     void showReel(int reel, Symbol symbol, bool turning) override;
     void showSpinning() override;
     void showResult(Outcome outcome, double gain, std::optional<double> bank) override;
-    void setBankLabel(const std::string& text) override;
+    void setBankLabel(double bank) override;
     void setStakeLabel(const std::string& text) override;
     void showBestScore(double score, const std::string& holder) override;
     void startTimers() override;

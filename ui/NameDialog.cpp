@@ -4,7 +4,6 @@
 #include "Design.h"
 #include "KeyboardFocusRing.h"
 #include "game/HolderName.h"
-#include "services/NumberForms.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,7 +63,7 @@ NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
 
 void NameDialog::showScore(double bestScore)
 {
-    bestScoreLabel_->setText(design::toQString(spacedForm(bestScore) + " €"));
+    bestScoreLabel_->setText(design::spacedEuros(bestScore));
     // Named as the main window's line says it: a screen reader reads the dialog's lines when it
     // opens, the congratulation, then this one, before the name box, and a bare amount is no line.
     bestScoreLabel_->setAccessibleName(tr("Meilleur score :%1").arg(bestScoreLabel_->text()));

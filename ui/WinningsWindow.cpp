@@ -2,7 +2,6 @@
 
 #include "CaptionFrame.h"
 #include "Design.h"
-#include "FocusableLabel.h"
 #include "KeyboardFocusRing.h"
 #include "LinkButton.h"
 #include "Version.h"
@@ -10,7 +9,6 @@
 #include "services/AuthorLinks.h"
 #include "services/BestScoreRecord.h"
 #include "services/LinkOpener.h"
-#include "services/NumberForms.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -57,11 +55,17 @@ QLabel* addPictureCell(QWidget* parent, const QString& name, const QRect& geomet
     return cell;
 }
 
-// A label of the window that Tab reaches, for reading it.
+// A label of the window that Tab reaches, for a player who reads the window with the keyboard or
+// a screen reader; it is read by its accessible name, which may say more than the label shows
+// (the pictures beside it). A click does not take the focus.
 QLabel* addReadingStop(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                        const design::LabelLook& look)
 {
-    return design::styleLabel(new FocusableLabel(parent), name, geometry, text, look);
+    QLabel* label = design::addLabel(parent, name, geometry, text, look);
+    label->setFocusPolicy(Qt::TabFocus);
+    // Blue on the frames' cyan, where the labels' own borders are red or blue.
+    new KeyboardFocusRing(label, kFrameBlue);
+    return label;
 }
 
 } // namespace
@@ -112,8 +116,10 @@ WinningsWindow::WinningsWindow(const BestScoreRecord& record, const SymbolPictur
                                       tr("Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée."));
 
     const QCursor hand = design::pictureCursor(QStringLiteral(":/pictures/hand.png"), {12, 1});
-    for (LinkButton* link : {donationPicture_, siteLink_, mailLink_})
+    for (LinkButton* link : {donationPicture_, siteLink_, mailLink_}) {
         link->setCursor(hand);
+        new KeyboardFocusRing(link, kFrameBlue);
+    }
     connect(donationPicture_, &LinkButton::clicked, this, &WinningsWindow::openDonationPage);
     connect(siteLink_, &LinkButton::clicked, this, &WinningsWindow::openSite);
     connect(mailLink_, &LinkButton::clicked, this, &WinningsWindow::openMail);
@@ -181,7 +187,7 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
 
 void WinningsWindow::fillIn(const BestScoreRecord& record, const SymbolPictures& pictures)
 {
-    bestScoreLabel_->setText(toQString(spacedForm(record.bestScore) + " €"));
+    bestScoreLabel_->setText(design::spacedEuros(record.bestScore));
     holderLabel_->setText(toQString(record.bestName));
     // Read with what the frame and the line above them say of them.
     bestScoreLabel_->setAccessibleName(tr("Meilleur Score %1").arg(bestScoreLabel_->text().trimmed()));

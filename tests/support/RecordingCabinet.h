@@ -38,10 +38,10 @@ public:
             shown = "Perdu !";
         setFrameCaption(bank ? shown + " - Banque " + wholeForm(*bank) + " €" : shown);
     }
-    void setBankLabel(const std::string& text) override
+    void setBankLabel(double bank) override
     {
-        bankLabel = text;
-        log_.push_back("bank " + text);
+        bankLabel = spacedForm(bank) + " €";
+        log_.push_back("bank " + bankLabel);
     }
     void setStakeLabel(const std::string& text) override
     {
