@@ -2,6 +2,7 @@
 
 #include "Design.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -38,4 +39,21 @@ void LeverButton::paintEvent(QPaintEvent*)
         painter.setPen(dots);
         painter.drawRect(bevel.adjusted(3, 3, -4, -4));
     }
+}
+
+void LeverButton::keyPressEvent(QKeyEvent* event)
+{
+    // A held key's repeats never reach a button (StaleInputFilter): only a fresh press pulls.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void LeverButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space)
+        return;
+    QPushButton::keyReleaseEvent(event);
 }
