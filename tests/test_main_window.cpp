@@ -181,6 +181,15 @@ QImage lookAround(QWidget& window, QWidget& control)
     return window.grab(around).toImage();
 }
 
+// The acts logged so far, one string each.
+QStringList acts(const ActLog& log)
+{
+    QStringList found;
+    for (const std::string& act : log)
+        found << QString::fromStdString(act);
+    return found;
+}
+
 // What the accessibility layer hands on to a screen reader: each change of a name or a
 // description, by the object name of the control.
 QStringList accessibleChanges;
@@ -769,10 +778,7 @@ void MainWindowTest::inputDuringAWaitIsDropped()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
-    QStringList plays;
-    for (const std::string& act : rig.log)
-        plays << QString::fromStdString(act);
-    QCOMPARE(plays, expected);
+    QCOMPARE(acts(rig.log), expected);
     // Nothing held over from the wait leaves a control pressed, to click at the next release.
     for (const char* control : {"lever", "infoButton"})
         QVERIFY2(!window.findChild<QAbstractButton*>(control)->isDown(), control);
@@ -852,6 +858,8 @@ void MainWindowTest::heldKeyActsOnce()
     };
     postKey(*keyWindow, QEvent::KeyPress, held, false, 1000);
     settle();
+    // The button acts at the press, never later in the hold.
+    QCOMPARE(acts(rig.log), expected);
     for (quint64 time : {1800, 2200, 2600}) {
         postRepeats(*QApplication::activeWindow(), held, marked, time, 5);
         settle();
@@ -859,10 +867,7 @@ void MainWindowTest::heldKeyActsOnce()
     postKey(*QApplication::activeWindow(), QEvent::KeyRelease, held, false, 3000);
     settle();
 
-    QStringList plays;
-    for (const std::string& act : rig.log)
-        plays << QString::fromStdString(act);
-    QCOMPARE(plays, expected);
+    QCOMPARE(acts(rig.log), expected);
     if (control == QLatin1String("okButton"))
         QCOMPARE(QApplication::focusWidget(), lever);
     if (held == Qt::Key_Down)

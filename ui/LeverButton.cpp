@@ -2,6 +2,7 @@
 
 #include "Design.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -24,4 +25,21 @@ void LeverButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         painter.setOpacity(0.5); // the picture's grey background stays the face's grey
     painter.drawPixmap(pictureArea, icon().pixmap(iconSize(), devicePixelRatio()));
+}
+
+void LeverButton::keyPressEvent(QKeyEvent* event)
+{
+    // A held key's repeats never reach a button (StaleInputFilter): only a fresh press pulls.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void LeverButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space)
+        return;
+    QPushButton::keyReleaseEvent(event);
 }

@@ -7,6 +7,8 @@ bridge on. Orca needs no speech server for this: what it would say is written to
 `SPEECH OUTPUT:` lines, and no speech server is started (SPEECHD_CMD names a command that refuses).
 The keys are sent with xdotool, as a player would press them:
 
+  a first game, with no record stored: the lever with the status line and the stake alone; one
+                 Space, the first key of the game: its result said once, nothing before it
   start          the lever, with the status line, the stake and the record to beat
   Space          one whole spin, and Space again while its result clip plays: nothing said from the
                  pull to the result, the result line said once, with the three symbols first, as the
@@ -199,6 +201,42 @@ def start_other_orca(work):
     return subprocess.Popen([other, "600"])
 
 
+def results_since(listener):
+    """The result lines Orca has said since the last expectation."""
+    return [line for line in listener.said()[listener.next:] if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
+
+
+def expect_one_result(listener, bank_before):
+    """Waits for the lever's line as a pull hands the focus back: nothing said from the pull to
+    it, the result line said once. Returns the match of the result line."""
+    _, during = listener.expect(r"Lancer push button\.", SPIN_SECONDS)
+    if during:
+        raise Failure(f"said between the pull and its result: {during}")
+    result, _ = listener.expect(RESULT + r" - Mise € 1\.")
+    bank = int(result.group("bank"))
+    if bank != bank_before - 1 + int(result.group("gain") or 0):
+        raise Failure(f"{result.group(0)!r} is not the result of one spin at a stake of 1 from a bank of "
+                      f"{bank_before}")
+    time.sleep(1)  # a second reading of the result would show by now
+    if results_since(listener):
+        raise Failure(f"the result line said again: {results_since(listener)}")
+    return result
+
+
+def first_pull(program, display, work, listener):
+    """A game started afresh with no record stored, and one Space, the first key it gets: the
+    result is said once."""
+    game = start_game(program, display, work, XDG_CONFIG_HOME=os.path.join(work, "fresh-config"))
+    try:
+        listener.expect(r"Orvane v1\.1\.0\.", 20)
+        listener.expect(r"Lancer push button\.")
+        listener.expect(r"Banque 100 € - Mise € 1\.")
+        press(display, "space")
+        expect_one_result(listener, 100)
+    finally:
+        end(game)
+
+
 def play(program, display, work):
     listener = Listener(os.path.join(work, "orca.debug"))
     other_orca = start_other_orca(work)
@@ -206,6 +244,7 @@ def play(program, display, work):
     try:
         processes.append(start_window_manager(display, work))
         processes.append(start_orca(display, work, listener))
+        first_pull(program, display, work, listener)
         game = start_game(program, display, work)
         processes.append(game)
         _, record = link_recorder(work)
@@ -224,33 +263,17 @@ def play(program, display, work):
         if time.monotonic() > pulled + RESULT_CLIP_END_AT_THE_EARLIEST:
             raise Failure("the second Space was pressed too late to fall within the result clip: "
                           "the machine is too loaded for this check")
-        _, during = listener.expect(r"Lancer push button\.", SPIN_SECONDS)
-        if during:
-            raise Failure(f"said between the pull and its result: {during}")
-        result, _ = listener.expect(RESULT + r" - Mise € 1\.")
-        bank = result.group("bank")
-        if int(bank) != 100 - 1 + int(result.group("gain") or 0):
-            raise Failure(f"{result.group(0)!r} is not the result of one spin at a stake of 1 from a bank of 100")
-        time.sleep(1)  # a second reading of the result would show by now
-        spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
-        if len(spoken_results) != 1:
-            raise Failure(f"the result line said {len(spoken_results)} times: {spoken_results}")
+        bank = expect_one_result(listener, 100).group("bank")
 
         # Enter held through a whole spin and well after: one spin, its result said once.
         xdotool(display, "keydown", "Return")
         time.sleep(HOLD_SECONDS)
         xdotool(display, "keyup", "Return")
-        _, during = listener.expect(r"Lancer push button\.", SPIN_SECONDS)
-        if during:
-            raise Failure(f"said between the held key's pull and its result: {during}")
-        held, _ = listener.expect(RESULT + r" - Mise € 1\.")
-        if int(held.group("bank")) != int(bank) - 1 + int(held.group("gain") or 0):
-            raise Failure(f"{held.group(0)!r} is not the result of one more spin from a bank of {bank}")
+        held = expect_one_result(listener, int(bank))
         bank = held.group("bank")
         time.sleep(SPIN_SECONDS / 2)  # a second spin from the held key would have ended by now
-        spoken_results = [line for line in listener.said() if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
-        if len(spoken_results) != 2:
-            raise Failure(f"{len(spoken_results) - 1} results said for one held key: {spoken_results[1:]}")
+        if results_since(listener):
+            raise Failure(f"more results said for one held key: {results_since(listener)}")
 
         # Away from the lever and back: the bank and the stake, and the result as the last one.
         last_result = held.group(0)[:-len(f" - Banque {bank} € - Mise € 1.")]
