@@ -41,7 +41,7 @@ echo "generator: $generator"
 echo "== build"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
     { grep -iE -m 20 'error|no such file' "$work/build.log" >&2; fail "the build failed (its errors above)"; }
-! grep -i -A 5 'warning' "$work/configure.log" "$work/build.log" >&2 || fail "warnings (above)"
+! grep -h -i -A 5 'warning' "$work/configure.log" "$work/build.log" >&2 || fail "warnings (above)"
 
 echo "== install under a prefix of its own, then moved"
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
