@@ -2,9 +2,10 @@
 # Checks what the desktop reads about the game: the desktop entry and the AppStream metainfo as
 # written, then the installed tree as a software centre finds it (the metainfo's launchable, the
 # icon named by the entry at every size, the catalog entry `appstreamcli compose` makes of it, the
-# program on the PATH, its manual pages rendering without a warning).
-# Needs desktop-file-utils, appstream, appstream-compose and man-db; the game must be built in
-# BUILD_DIR.
+# program on the PATH, its manual pages rendering without a warning and quoting the game in
+# their own language).
+# Needs desktop-file-utils, appstream, appstream-compose, man-db and python3; the game must be
+# built in BUILD_DIR.
 #
 # Usage: tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail
@@ -83,6 +84,14 @@ for page in man6/$command.6 fr/man6/$command.6; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the manual page $page renders with warnings: $warnings"
 done
+# Each page quotes the game in its own language; the pages are read as rendered, on lines long
+# enough never to break.
+rendered() {
+    LC_ALL=C.UTF-8 MANWIDTH=5000 man -E UTF-8 -l "$tree/usr/share/man/$1" 2>/dev/null
+}
+python3 "$root/tests/desktop/man_quotes.py" "$root/translations/orvane_en.ts" \
+    <(rendered "man6/$command.6") <(rendered "fr/man6/$command.6") ||
+    fail "the manual pages quote texts the game does not show in their language (above)"
 
 if [ "$failures" -ne 0 ]; then
     echo "validate: $failures check(s) failed" >&2
