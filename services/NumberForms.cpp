@@ -46,7 +46,10 @@ std::string spacedForm(double value)
 {
     if (value == 0)
         value = 0; // no "-0"
-    return value < 0 ? shortestDigits(value) : " " + shortestDigits(value);
+    // The digits are appended to the space rather than inserted in front of it: GCC 12 takes
+    // the insertion for an overlapping copy at -O3 (-Wrestrict).
+    std::string form = value < 0 ? "" : " ";
+    return form += shortestDigits(value);
 }
 
 std::string wholeForm(double value)

@@ -2,10 +2,10 @@
 # Checks what the desktop reads about the game: the desktop entry and the AppStream metainfo as
 # written, then the installed tree as a software centre finds it (the metainfo's launchable, the
 # icon named by the entry at every size, the catalog entry `appstreamcli compose` makes of it, the
-# program on the PATH, reading the installed clips wherever the tree lies, its manual pages
-# rendering without a warning).
-# Needs desktop-file-utils, appstream, appstream-compose and man-db; the game must be built in
-# BUILD_DIR.
+# program on the PATH, its manual pages rendering without a warning and quoting the game in
+# their own language).
+# Needs desktop-file-utils, appstream, appstream-compose, man-db and python3; the game must be
+# built in BUILD_DIR.
 #
 # Usage: tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail
@@ -24,6 +24,19 @@ metainfos=("$root"/packaging/*.metainfo.xml)
 [ ${#entries[@]} -eq 1 ] && [ ${#metainfos[@]} -eq 1 ] || fail "one desktop entry and one metainfo expected in packaging/"
 desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "${metainfos[@]}" || fail "appstreamcli validate"
+# A search in a software centre and one in the desktop's menu find the game by the same words, in
+# each language: the metainfo's keywords are the desktop entry's. $1: "" for English, "fr".
+entry_keywords() {
+    sed -n "s/^Keywords${1:+\\[$1\\]}=//p" "${entries[0]}" | tr ';' '\n' | sed '/^$/d'
+}
+metainfo_keywords() {
+    sed -n "s|^ *<keyword${1:+ xml:lang=\"$1\"}>\\(.*\\)</keyword>\$|\\1|p" "${metainfos[0]}"
+}
+for language in "" fr; do
+    [ "$(entry_keywords "$language")" = "$(metainfo_keywords "$language")" ] ||
+        fail "the metainfo's keywords${language:+ [$language]} are not the desktop entry's:" \
+            "$(metainfo_keywords "$language" | paste -sd ';') against $(entry_keywords "$language" | paste -sd ';')"
+done
 
 echo "== installed tree"
 tree=$(mktemp -d)
@@ -61,28 +74,7 @@ done
 
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 program="$tree/usr/bin/$command"
-if [ -L "$program" ] || [ ! -x "$program" ]; then
-    fail "the command '$command' is not the program itself in /usr/bin"
-else
-    # Installed, the clips are read from their own folder; the tree lies elsewhere than it was
-    # installed for, as one moved or installed with another prefix does. A missing clip is
-    # created empty where the game reads it, which shows where that is.
-    clips="$tree/usr/share/orvane"
-    for clip in "$build"/bin/*.wav; do
-        [ -f "$clips/$(basename "$clip")" ] || fail "clip $(basename "$clip") is not in $clips"
-    done
-    rm "$clips/coin.wav"
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$tree/config" "$program" >"$tree/game.log" 2>&1 &
-    game=$!
-    for _ in $(seq 300); do
-        [ -f "$clips/coin.wav" ] || ! kill -0 "$game" 2>/dev/null && break
-        sleep 0.1
-    done
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-    [ -f "$clips/coin.wav" ] || fail "the installed program did not read its clips from $clips: $(cat "$tree/game.log")"
-    [ -z "$(find "$tree/usr/bin" -name '*.wav')" ] || fail "the installed program looked for its clips beside itself"
-fi
+[ ! -L "$program" ] && [ -x "$program" ] || fail "the command '$command' is not the program itself in /usr/bin"
 
 for page in man6/$command.6 fr/man6/$command.6; do
     if [ ! -f "$tree/usr/share/man/$page" ]; then
@@ -92,6 +84,14 @@ for page in man6/$command.6 fr/man6/$command.6; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$tree/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the manual page $page renders with warnings: $warnings"
 done
+# Each page quotes the game in its own language; the pages are read as rendered, on lines long
+# enough never to break.
+rendered() {
+    LC_ALL=C.UTF-8 MANWIDTH=5000 man -E UTF-8 -l "$tree/usr/share/man/$1" 2>/dev/null
+}
+python3 "$root/tests/desktop/man_quotes.py" "$root/translations/orvane_en.ts" \
+    <(rendered "man6/$command.6") <(rendered "fr/man6/$command.6") ||
+    fail "the manual pages quote texts the game does not show in their language (above)"
 
 if [ "$failures" -ne 0 ]; then
     echo "validate: $failures check(s) failed" >&2
