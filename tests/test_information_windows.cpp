@@ -45,7 +45,7 @@ WinningsWindow* openActiveWinningsWindow(WindowRig& rig)
 {
     rig.open().machine().showWinnings();
     WinningsWindow* form = openWinningsWindows().front();
-    QApplication::setActiveWindow(form);
+    setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form))
         return nullptr;
     rig.log.clear();

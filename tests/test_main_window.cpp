@@ -424,9 +424,9 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     stake->setFocus(Qt::TabFocusReason);
 
     // Another application takes the focus, then gives it back: the stake bar keeps it.
-    QApplication::setActiveWindow(nullptr);
+    setActiveWindow(nullptr);
     QCOMPARE(QApplication::activeWindow(), nullptr);
-    QApplication::setActiveWindow(&window);
+    setActiveWindow(&window);
     QCOMPARE(QApplication::focusWidget(), stake);
 
     // Back from the winnings window, the lever has it.
@@ -438,8 +438,8 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     }
     QVERIFY(winnings);
     stake->setFocus(Qt::TabFocusReason);
-    QApplication::setActiveWindow(winnings);
-    QApplication::setActiveWindow(&window);
+    setActiveWindow(winnings);
+    setActiveWindow(&window);
     QCOMPARE(QApplication::focusWidget(), rig.child("lever"));
     winnings->close();
 }
@@ -833,7 +833,7 @@ void MainWindowTest::heldKeyActsOnce()
         }
         // The winnings window, once closed, hands the focus back to the lever.
         if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(&window);
+            setActiveWindow(&window);
     };
     postKey(*keyWindow, QEvent::KeyPress, held, false, 1000);
     settle();
