@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -380,7 +381,10 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3") + record);
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
-    // from the reels, however many ticks; a stopped reel names its symbol.
+    // from the reels, however many ticks; a stopped reel names its symbol. Qt 6.8 makes every name
+    // or description set such a change, even to the same text (Qt 6.4 makes none); the frame's
+    // caption, which names the frame, changes at the first tick.
+    const QRegularExpression reels(QStringLiteral("^reel\\(\\d\\)$"));
     SlotMachine& machine = window.machine();
     machine.pullLever();
     QCOMPARE(reelNames(), QStringList({"", "", ""}));
@@ -393,7 +397,7 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
             machine.spinTick();
         }
         --turning;
-        QCOMPARE(accessibleChanges.filter(QStringLiteral("reel")), QStringList());
+        QCOMPARE(accessibleChanges.filter(reels), QStringList());
         rig.random.queueSymbols({stop});
         machine.stopNextReel();
         accessibleChanges.clear();
@@ -488,7 +492,9 @@ void MainWindowTest::reelsStopOnTime()
     for (clock.start(); clock.msecsSinceReference() % 500 != 20; clock.start())
         QThread::usleep(200);
     machine.pullLever();
-    QTRY_COMPARE_WITH_TIMEOUT(stops.size(), 3, 10000);
+    // The third reel stops 4.5 s after the pull: up to 10 s on a busy machine.
+    (void)QTest::qWaitFor([&] { return stops.size() == 3; }, 10000);
+    QCOMPARE(stops.size(), 3);
 
     for (qsizetype stop = 0; stop < stops.size(); ++stop)
         QVERIFY2(stops[stop] >= 1500 * (stop + 1), qPrintable(QStringLiteral("stop %1 at %2 ms").arg(stop).arg(stops[stop])));
