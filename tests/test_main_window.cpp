@@ -2,6 +2,7 @@
 #include "game/Paytable.h"
 #include "support/MachineProbe.h"
 #include "support/ShowActive.h"
+#include "support/TryCompare.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
@@ -298,7 +299,7 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
     WindowRig rig;
     MainWindow& window = rig.open();
     QVERIFY(showActive(window));
-    QTRY_COMPARE(QApplication::focusWidget(), rig.child("lever"));
+    TRY_COMPARE(QApplication::focusWidget(), rig.child("lever"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rig.child("infoButton"));
@@ -323,7 +324,7 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
     QVERIFY(rig.openActive());
     MainWindow& window = *rig.window;
     QWidget* lever = rig.child("lever");
-    QTRY_COMPARE(QApplication::focusWidget(), lever);
+    TRY_COMPARE(QApplication::focusWidget(), lever);
 
     // At each pull the focus moves once, to where a screen reader says nothing (not along the
     // tab order as each control is disabled); the settlement gives it back to the lever. Pulled
@@ -365,7 +366,7 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     MainWindow& window = rig.open(Cherry, Bell, Bar);
     QVERIFY(showActive(window));
     QWidget* lever = rig.child("lever");
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     const auto reelNames = [&] {
         QStringList names;
         for (int reel = 0; reel < 3; ++reel)
@@ -561,7 +562,7 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
 
     // With the focus, at least a line around the button changes.
     QVERIFY(showActive(window));
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     QVERIFY(differing(lever->grab().toImage(), raised) >= 2 * (lever->width() + lever->height()));
 }
 
@@ -647,7 +648,7 @@ void MainWindowTest::soundOpensOnceAfterTheFirstFrame()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(opened, 1);
+    TRY_COMPARE(opened, 1);
     window.repaint();
     QCoreApplication::processEvents();
     QCOMPARE(opened, 1);
@@ -876,7 +877,7 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     MainWindow& window = *rig.window;
     QWidget* control = rig.child(name);
     QWidget* lever = rig.child("lever");
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     // Pixels that differ between two looks, leaving out the control itself when `around`.
     const auto differing = [control](const QImage& a, const QImage& b, bool around = false) {
         const QRect inside = QRect(QPoint(4, 4), control->size());
