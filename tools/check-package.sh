@@ -118,12 +118,14 @@ echo "== source package and lintian"
 mkdir -p "$work/second/build/first"
 cp "$work"/first/build/*.deb "$work/second/build/first/"
 git clone --quiet "$root" "$work/second/build/source/orvane"
-tags=$(chroot_run "$suite" "$work/second" sh -ec '
+chroot_run "$suite" "$work/second" sh -ec '
     cd /build/source
-    dpkg-source --build orvane >/dev/null
-    apt-get install -y -qq lintian >/dev/null
-    lintian -E -I --pedantic --display-experimental /build/source/*.dsc /build/first/*.deb 2>/tmp/lintian.log' 2>&1) ||
-    fail "lintian could not check the packages: $tags"
+    dpkg-source --build orvane
+    apt-get install -y -qq lintian
+    lintian -E -I --pedantic --display-experimental /build/source/*.dsc /build/first/*.deb \
+        >/build/lintian.tags || [ -s /build/lintian.tags ]' >"$work/lintian.log" 2>&1 ||
+    fail "lintian could not check the packages: $(tail -n 20 "$work/lintian.log")"
+tags=$(cat "$work/second/build/lintian.tags")
 [ -z "$tags" ] || fail "lintian tags:"$'\n'"$tags"
 echo "no tag for $(cd "$work/second/build/source" && echo *.dsc) $(cd "$work/first/build" && echo *.deb)"
 
