@@ -30,8 +30,17 @@ chroot_max_age_days() {
 # Makes $chroot_cache/SUITE-KIND.tar unless one of the same packages, young enough, is there.
 #   chroot_tarball SUITE KIND PACKAGE...
 # The downloaded packages are kept in $chroot_cache/archives/SUITE for the next tarball and for
-# the installs in its unpacked copies, so that each is fetched once.
+# the installs in its unpacked copies, so that each is fetched once. Two checks run at once wait
+# for each other here, so that one makes the tarball and the other uses it.
 chroot_tarball() {
+    mkdir -p "$chroot_cache"
+    (
+        flock 9
+        chroot_make_tarball "$@"
+    ) 9>"$chroot_cache/$1-$2.lock"
+}
+
+chroot_make_tarball() {
     local suite=$1 kind=$2
     shift 2
     local tarball=$chroot_cache/$suite-$kind.tar archives=$chroot_cache/archives/$suite
