@@ -1,6 +1,7 @@
 #include "game/Paytable.h"
 #include "support/MachineProbe.h"
 #include "support/ShowActive.h"
+#include "support/TryCompare.h"
 #include "support/WindowRig.h"
 #include "ui/Design.h"
 #include "ui/NameDialog.h"
@@ -76,7 +77,7 @@ WinningsWindow* openActiveWinningsWindow(WindowRig& rig)
 {
     rig.open().machine().showWinnings();
     WinningsWindow* form = openWinningsWindows().front();
-    QApplication::setActiveWindow(form);
+    setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form))
         return nullptr;
     rig.log.clear();
@@ -598,7 +599,7 @@ void InformationWindowsTest::tabReadsTheWindowInOrderShowingTheFocus()
     QVERIFY(mail->actionInterface());
     QVERIFY(mail->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(rig.log, ActLog{"open mailto:auteur@orvane.example"});
+    TRY_COMPARE(rig.log, ActLog{"open mailto:auteur@orvane.example"});
 }
 
 void InformationWindowsTest::okShowsTheKeyboardFocus_data()

@@ -2,6 +2,7 @@
 #include "game/Paytable.h"
 #include "support/MachineProbe.h"
 #include "support/ShowActive.h"
+#include "support/TryCompare.h"
 #include "support/WindowRig.h"
 #include "ui/CaptionFrame.h"
 
@@ -9,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -315,7 +317,7 @@ void MainWindowTest::focusStartsOnLeverAndTabGoesOn()
     WindowRig rig;
     MainWindow& window = rig.open();
     QVERIFY(showActive(window));
-    QTRY_COMPARE(QApplication::focusWidget(), rig.child("lever"));
+    TRY_COMPARE(QApplication::focusWidget(), rig.child("lever"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rig.child("infoButton"));
@@ -340,7 +342,7 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
     QVERIFY(rig.openActive());
     MainWindow& window = *rig.window;
     QWidget* lever = rig.child("lever");
-    QTRY_COMPARE(QApplication::focusWidget(), lever);
+    TRY_COMPARE(QApplication::focusWidget(), lever);
 
     // At each pull the focus moves once, to where a screen reader says nothing (not along the
     // tab order as each control is disabled); the settlement gives it back to the lever. Pulled
@@ -382,7 +384,7 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     MainWindow& window = rig.open(Cherry, Bell, Bar);
     QVERIFY(showActive(window));
     QWidget* lever = rig.child("lever");
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     const auto reelNames = [&] {
         QStringList names;
         for (int reel = 0; reel < 3; ++reel)
@@ -398,7 +400,10 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3") + record);
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
-    // from the reels, however many ticks; a stopped reel names its symbol.
+    // from the reels, however many ticks; a stopped reel names its symbol. Qt 6.8 makes every name
+    // or description set such a change, even to the same text (Qt 6.4 makes none); the frame's
+    // caption, which names the frame, changes at the first tick.
+    const QRegularExpression reels(QStringLiteral("^reel\\(\\d\\)$"));
     SlotMachine& machine = window.machine();
     machine.pullLever();
     QCOMPARE(reelNames(), QStringList({"", "", ""}));
@@ -411,7 +416,7 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
             machine.spinTick();
         }
         --turning;
-        QCOMPARE(accessibleChanges.filter(QStringLiteral("reel")), QStringList());
+        QCOMPARE(accessibleChanges.filter(reels), QStringList());
         rig.random.queueSymbols({stop});
         machine.stopNextReel();
         accessibleChanges.clear();
@@ -442,9 +447,9 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     stake->setFocus(Qt::TabFocusReason);
 
     // Another application takes the focus, then gives it back: the stake bar keeps it.
-    QApplication::setActiveWindow(nullptr);
+    setActiveWindow(nullptr);
     QCOMPARE(QApplication::activeWindow(), nullptr);
-    QApplication::setActiveWindow(&window);
+    setActiveWindow(&window);
     QCOMPARE(QApplication::focusWidget(), stake);
 
     // Back from the winnings window, the lever has it.
@@ -456,8 +461,8 @@ void MainWindowTest::leverTakesTheFocusBackFromTheProgramsOwnWindows()
     }
     QVERIFY(winnings);
     stake->setFocus(Qt::TabFocusReason);
-    QApplication::setActiveWindow(winnings);
-    QApplication::setActiveWindow(&window);
+    setActiveWindow(winnings);
+    setActiveWindow(&window);
     QCOMPARE(QApplication::focusWidget(), rig.child("lever"));
     winnings->close();
 }
@@ -506,7 +511,9 @@ void MainWindowTest::reelsStopOnTime()
     for (clock.start(); clock.msecsSinceReference() % 500 != 20; clock.start())
         QThread::usleep(200);
     machine.pullLever();
-    QTRY_COMPARE_WITH_TIMEOUT(stops.size(), 3, 10000);
+    // The third reel stops 4.5 s after the pull: up to 10 s on a busy machine.
+    (void)QTest::qWaitFor([&] { return stops.size() == 3; }, 10000);
+    QCOMPARE(stops.size(), 3);
 
     for (qsizetype stop = 0; stop < stops.size(); ++stop)
         QVERIFY2(stops[stop] >= 1500 * (stop + 1), qPrintable(QStringLiteral("stop %1 at %2 ms").arg(stop).arg(stops[stop])));
@@ -574,7 +581,7 @@ void MainWindowTest::leverFaceIsTheGreyOfItsPicture()
     // With the focus the face stays as it is: the focus shows as the ring around the lever, as
     // around every stop (eachTabStopShowsTheKeyboardFocus).
     QVERIFY(showActive(window));
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     QCOMPARE(differing(lever->grab().toImage(), raised), 0);
 }
 
@@ -660,7 +667,7 @@ void MainWindowTest::soundOpensOnceAfterTheFirstFrame()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(opened, 1);
+    TRY_COMPARE(opened, 1);
     window.repaint();
     QCoreApplication::processEvents();
     QCOMPARE(opened, 1);
@@ -854,7 +861,7 @@ void MainWindowTest::heldKeyActsOnce()
         }
         // The winnings window, once closed, hands the focus back to the lever.
         if (!QApplication::activeWindow())
-            QApplication::setActiveWindow(&window);
+            setActiveWindow(&window);
     };
     postKey(*keyWindow, QEvent::KeyPress, held, false, 1000);
     settle();
@@ -890,7 +897,7 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     MainWindow& window = *rig.window;
     QWidget* control = rig.child(name);
     QWidget* lever = rig.child("lever");
-    QTRY_VERIFY(lever->hasFocus());
+    TRY_VERIFY(lever->hasFocus());
     // Device pixels that differ between two looks, leaving out the control itself when `around`.
     const auto differing = [control](const QImage& a, const QImage& b, bool around = false) {
         const qreal scale = a.devicePixelRatio();

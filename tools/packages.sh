@@ -13,12 +13,14 @@ DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose xvfb dbus-
 # The sound-server test: a private PulseAudio server, parec to record it, and the client library
 # SDL's PulseAudio backend loads.
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)
-# What tools/check-package.sh needs on top of the build packages: git to clone the sources, the
-# Debian package tools (no fakeroot: the package builds without root), the fonts the tests run at
-# build time lay the windows out in, Qt's translations one of them reads its French menus from,
-# and autopkgtest, which installs what the package's own tests need (debian/tests/control).
-PACKAGE_PACKAGES=(git dpkg-dev debhelper lintian fonts-comic-neue fonts-liberation2 qt6-translations-l10n autopkgtest
-                  xvfb xauth xdotool strace)
+# What tools/check-suite.sh and tools/check-package.sh need on this machine: mmdebstrap, which
+# makes the clean environments of a Debian suite (tools/chroot.sh), and git, which clones the
+# sources into them.
+CHROOT_PACKAGES=(mmdebstrap git)
+# What the package check's environment has besides Debian's build environment: autopkgtest, which
+# runs the package's own tests there. apt installs the Build-Depends for each build, the package
+# for its tests, and lintian after the builds.
+PACKAGE_CHROOT_PACKAGES=(autopkgtest)
 # Only for tools/bench.sh: the X server it shows the game on.
 BENCH_PACKAGES=(xvfb)
 # Only for tools/screenshots.sh: a private display, a window manager, the mouse and keys, and

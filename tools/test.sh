@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test headless; then
-# checks the Debian package (tools/check-package.sh).
+# Proves the game on Debian 12 and Debian 13. On this machine (Debian 12): installs what is
+# missing, builds the game and its tests with every compiler warning an error, and runs every test
+# headless, then again built with the sanitizers; checks the Debian package in a clean Debian 12
+# environment (tools/check-package.sh); then proves the whole of Debian 13 in clean environments
+# of its own (tools/check-suite.sh trixie). Unstable has its own command, tools/check-suite.sh sid.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/packages.sh"
 
 "$root/tools/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" \
-    "${SOUND_TEST_PACKAGES[@]}"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+    "${SOUND_TEST_PACKAGES[@]}" "${CHROOT_PACKAGES[@]}"
+started=$SECONDS
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 
@@ -18,7 +23,11 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDe
 cmake --build "$root/build-sanitize"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)"
+echo "test.sh: Debian 12 on this machine passed in $((SECONDS - started)) s"
 
-# The Debian package of the last commit: built twice (running the tests that need no desktop)
-# and compared, lintian, then its own tests run by autopkgtest on this machine, and removed.
-"$root/tools/check-package.sh"
+# The Debian package of the last commit, in clean Debian 12 environments: built twice (running
+# the tests that need no desktop) and compared, lintian, and its own tests run by autopkgtest.
+"$root/tools/check-package.sh" --suite bookworm
+# Debian 13: the game and every test in a clean environment of its own, then its package.
+"$root/tools/check-suite.sh" trixie
+echo "test.sh: OK in $((SECONDS - started)) s"

@@ -24,7 +24,8 @@ using namespace design::colour;
 
 namespace {
 
-// Every change of a description is an event for the screen reader: only real changes are made.
+// Every description set is an event for the screen reader (Qt 6.8 and later tell it of each,
+// even of the same text): only real changes are made.
 void setDescriptionIfChanged(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)
