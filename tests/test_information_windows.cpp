@@ -659,12 +659,12 @@ void InformationWindowsTest::winningsOpenedFromTheKeyboardShowItsRing()
     }
     QCOMPARE(openWinningsWindows().size(), 1);
     WinningsWindow* form = openWinningsWindows().front();
-    QApplication::setActiveWindow(form);
+    setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
 
     // "OK" has the focus as the window opens, with the ring the way the window was opened by.
     QWidget* ok = form->findChild<QWidget*>("okButton");
-    QTRY_VERIFY(ok->hasFocus());
+    TRY_VERIFY(ok->hasFocus());
     const QImage opened = around(ok);
     ok->clearFocus();
     if (byKeyboard)

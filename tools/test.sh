@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Proves the game on Debian 12 and Debian 13. On this machine (Debian 12): installs what is
-# missing, builds the game and its tests with every compiler warning an error, and runs every test
-# headless, then again built with the sanitizers; checks the Debian package in a clean Debian 12
-# environment (tools/check-package.sh); then proves the whole of Debian 13 in clean environments
-# of its own (tools/check-suite.sh trixie). Unstable has its own command, tools/check-suite.sh sid.
+# Proves the game on Debian 12. On this machine (Debian 12): installs what is missing, builds the
+# game and its tests with every compiler warning an error, and runs every test headless, then
+# again built with the sanitizers; then checks the Debian package in clean Debian 12 environments
+# (tools/check-package.sh). Debian 13 and unstable each have their own command,
+# tools/check-suite.sh trixie and tools/check-suite.sh sid.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/packages.sh"
@@ -28,6 +28,4 @@ echo "test.sh: Debian 12 on this machine passed in $((SECONDS - started)) s"
 # The Debian package of the last commit, in clean Debian 12 environments: built twice (running
 # the tests that need no desktop) and compared, lintian, and its own tests run by autopkgtest.
 "$root/tools/check-package.sh" --suite bookworm
-# Debian 13: the game and every test in a clean environment of its own, then its package.
-"$root/tools/check-suite.sh" trixie
 echo "test.sh: OK in $((SECONDS - started)) s"
