@@ -367,7 +367,7 @@ void LanguagesTest::englishWritesMoneyAndDashesAsEnglish()
         {"mark with no meaning", QRegularExpression(QStringLiteral("^\\s*\\*"))},
     };
     QStringList found;
-    const QMap<QString, QString>& english = everyText(QStringLiteral("en_US.UTF-8"));
+    const QMap<QString, QString> english = everyText(QStringLiteral("en_US.UTF-8"));
     QVERIFY(english.contains(QStringLiteral("main/title")));
     for (auto text = english.cbegin(); text != english.cend(); ++text) {
         for (const auto& [fault, pattern] : faults) {
