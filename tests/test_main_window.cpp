@@ -396,20 +396,31 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
     QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 1") + record);
     QCOMPARE(reelNames(), QStringList({"Cerise", "Cloche", "BAR"}));
 
+    accessibleChanges.clear();
     rig.child<QScrollBar>("stakeBar")->setValue(3);
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Banque 100 € - Mise € 3") + record);
+    const QString beforePull = QStringLiteral("Banque 100 € - Mise € 3") + record;
+    QCOMPARE(lever->accessibleDescription(), beforePull);
+    // Qt 6.4 hands on no change of a description; later Qts do.
+    const QRegularExpression leverOnly(QStringLiteral("^lever$"));
+    const bool descriptionChangesReported = !accessibleChanges.filter(leverOnly).isEmpty();
 
     // While the reels turn, nothing names a passing picture: no change reaches a screen reader
     // from the reels, however many ticks; a stopped reel names its symbol. Qt 6.8 makes every name
     // or description set such a change, even to the same text (Qt 6.4 makes none); the frame's
     // caption, which names the frame, changes at the first tick.
+    // The lever's line changes once, as the spin ends, from the pull through a win's credit: a
+    // screen reader that reads the focus before the changes queued with it (Orca 48) would say a
+    // line of the spin after the result.
     const QRegularExpression reels(QStringLiteral("^reel\\(\\d\\)$"));
     SlotMachine& machine = window.machine();
+    accessibleChanges.clear();
     machine.pullLever();
     QCOMPARE(reelNames(), QStringList({"", "", ""}));
+    QCOMPARE(lever->accessibleDescription(), beforePull);
+    QStringList leverChanges = accessibleChanges.filter(leverOnly);
     accessibleChanges.clear();
     int turning = 3;
-    for (Symbol stop : {Plum, Lemon, Star}) {
+    for (Symbol stop : {Cherry, Lemon, Star}) {
         for (int tick = 0; tick < 3; ++tick) {
             for (int reel = 0; reel < turning; ++reel)
                 rig.random.queueDraws({(tick + reel + 0.5) / 7});
@@ -419,16 +430,19 @@ void MainWindowTest::screenReaderHearsTheStatusLineOnTheLever()
         QCOMPARE(accessibleChanges.filter(reels), QStringList());
         rig.random.queueSymbols({stop});
         machine.stopNextReel();
+        leverChanges += accessibleChanges.filter(leverOnly);
         accessibleChanges.clear();
     }
+    if (descriptionChangesReported)
+        QCOMPARE(leverChanges, QStringList({"lever"}));
     // The lever's line names the three symbols first, as the reels show them with the result.
-    QCOMPARE(reelNames(), QStringList({"Prune", "Citron", "Étoile"}));
-    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Prune, Citron, Étoile. Perdu ! - Banque 97 € - Mise € 3"));
+    QCOMPARE(reelNames(), QStringList({"Cerise", "Citron", "Étoile"}));
+    QCOMPARE(lever->accessibleDescription(), QStringLiteral("Cerise, Citron, Étoile. Gagné 6 € - Banque 103 € - Mise € 3"));
 
     // Once the lever has lost the focus, the result is the last one, after the present state: a
     // Tab there and back, or another window and back, says no fresh result.
     QVERIFY(lever->hasFocus());
-    const QString later = QStringLiteral("Banque 97 € - Mise € 3. Dernier lancer : Prune, Citron, Étoile. Perdu !");
+    const QString later = QStringLiteral("Banque 103 € - Mise € 3. Dernier lancer : Cerise, Citron, Étoile. Gagné 6 €");
     QTest::keyClick(lever, Qt::Key_Tab);
     QCOMPARE(lever->accessibleDescription(), later);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

@@ -97,6 +97,9 @@ chroot_run() {
     nice unshare --mount --pid --fork --kill-child --propagation private -- /bin/sh -euc '
         root=$1 archives=$2
         shift 2
+        # The root a mount point, as on a real system: unshare(1) inside needs that to make its
+        # own mounts private.
+        mount --bind "$root" "$root"
         mount -t proc proc "$root/proc"
         mount -t sysfs -o ro sysfs "$root/sys"
         mount -t tmpfs -o mode=755 tmpfs "$root/dev"

@@ -7,8 +7,9 @@ RUN_PACKAGES=(libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 # private display and session bus, the accessibility bus with its Python client, a window manager
 # with the X tools that read where it put the game's window, man to render the manual pages, for
 # the game played with a screen reader: the Orca screen reader and a key sender, the software
-# centre's catalog composer, and a headless Wayland compositor with Qt's Wayland platform.
-DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose xvfb dbus-daemon at-spi2-core
+# centre's catalog composer with the image loader that reads the scalable icon, and a headless
+# Wayland compositor with Qt's Wayland platform.
+DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose librsvg2-common xvfb dbus-daemon at-spi2-core
                        python3-pyatspi openbox x11-utils man-db orca xdotool weston qt6-wayland)
 # The sound-server test: a private PulseAudio server, parec to record it, and the client library
 # SDL's PulseAudio backend loads.

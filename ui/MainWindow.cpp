@@ -289,6 +289,11 @@ void MainWindow::setStakeLabel(const std::string& text)
 
 void MainWindow::updateLeverDescription()
 {
+    // While the reels turn the lever's line stays as it was: it is made once, with the result, as
+    // the lever takes the focus back. A screen reader that reads the focus before the changes
+    // queued with it would otherwise say the bank of a pull or of a win's credit after the result.
+    if (!lever_->isEnabled())
+        return;
     QString state = tr("Banque %1 - Mise € %2").arg(bankLabel_->text().trimmed(), stakeLabel_->text());
     if (stakeBar_->maximum() <= 0)
         state += QStringLiteral(". ") + emptyBankText();

@@ -35,7 +35,10 @@ def descendants(node):
 
 
 def role(node):
-    return node.getRoleName()
+    """The node's role by the name Debian 12's AT-SPI gives it; later ones name a push button
+    "button", by the same role number."""
+    import pyatspi
+    return "push button" if node.getRole() == pyatspi.ROLE_PUSH_BUTTON else node.getRoleName()
 
 
 def showing(node):

@@ -34,6 +34,7 @@ Needs: xvfb, openbox, xdotool, orca, dbus-daemon, at-spi2-core, util-linux (Debi
 Prints what Orca said, one line each, so that a run shows the whole game as heard.
 """
 
+import contextlib
 import os
 import re
 import shutil
@@ -48,6 +49,13 @@ from desktop_session import (Failure, end, link_recorder, opened, run_check, sta
 NEEDED = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "orca": "orca",
           "dbus-run-session": "dbus-daemon", "unshare": "util-linux"}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[{\[]")
+# Orcas differ in the words they add to a line: later Orcas than Debian 12's, 43, call a push
+# button "button", say a scroll bar's value as a percentage of its range too, and read a label as
+# its text alone, where Orca 43 ends it with " label.". The lines are kept in one set of words.
+ORCA_WORDS = ((re.compile(r"(?<! push) button\.$"), " push button."),
+              (re.compile(r"( scroll bar \d+) \d+ percent\.$"), r"\1."),
+              (re.compile(r" label\.$"), ""))
+KEY_ECHO = "DEFAULT: Presenting keyboard event"
 SAY_SECONDS = 10
 # A pull: the coin clip, three reel stops 1.5 s apart and the result clip.
 SPIN_SECONDS = 20
@@ -70,18 +78,24 @@ RECORD = 50
 HOLDER = "Zoé"
 # Tab from "OK" through the winnings window, and what Orca says at each stop.
 WINNINGS_READING = [
-    "Cerise 2 Euros label.", "Cerise Cerise 4 Euros label.", "Cerise Cerise Cerise 6 Euros label.",
-    "Citron Citron Citron 8 Euros label.", "Orange Orange Orange 10 Euros label.",
-    "Prune Prune Prune 20 Euros label.", "Cloche Cloche Cloche 30 Euros label.",
-    "Étoile Étoile Étoile 50 Euros label.", "BAR BAR BAR 100 Euros label.",
-    "La mise maxi est de 50 Euros label.",
-    "BAR Remplace n'importe quelle image dans les deux dernières colonnes. label.",
-    " * Les gains sont multipliés par la mise label.",
-    f"Meilleur Score {RECORD} € label.", f"Réalisé par {HOLDER} label.",
-    "Orvane Version 1.1.0 label.", "L'équipe Orvane - Décembre 2026 label.",
+    "Cerise 2 Euros", "Cerise Cerise 4 Euros", "Cerise Cerise Cerise 6 Euros",
+    "Citron Citron Citron 8 Euros", "Orange Orange Orange 10 Euros",
+    "Prune Prune Prune 20 Euros", "Cloche Cloche Cloche 30 Euros",
+    "Étoile Étoile Étoile 50 Euros", "BAR BAR BAR 100 Euros",
+    "La mise maxi est de 50 Euros",
+    "BAR Remplace n'importe quelle image dans les deux dernières colonnes.",
+    " * Les gains sont multipliés par la mise",
+    f"Meilleur Score {RECORD} €", f"Réalisé par {HOLDER}",
+    "Orvane Version 1.1.0", "L'équipe Orvane - Décembre 2026",
     "Url : https://orvane.example push button.",
 ]
 NAME = "Ana"
+
+
+def in_one_orcas_words(line):
+    for words, ours in ORCA_WORDS:
+        line = words.sub(ours, line)
+    return line
 
 
 class Listener:
@@ -105,6 +119,7 @@ class Listener:
 
     def drain(self):
         pending = b""
+        echo = False
         with open(self.copy, "wb") as copy:
             while True:
                 try:
@@ -116,11 +131,16 @@ class Listener:
                 copy.write(chunk)
                 *lines, pending = (pending + chunk).split(b"\n")
                 for line in lines:
-                    spoken = SPOKEN.search(line.decode("utf-8", "replace"))
-                    # Key echo ("tab ", "space ") is no part of what the game makes Orca say.
-                    if spoken and not spoken.group(1).endswith(" "):
-                        with self.lock:
-                            self.heard.append(spoken.group(1))
+                    line = line.decode("utf-8", "replace")
+                    # Key echo is no part of what the game makes Orca say: Orca 43 ends it with a
+                    # space ("tab ", "space "), later ones announce it first.
+                    echo = echo or KEY_ECHO in line
+                    spoken = SPOKEN.search(line)
+                    if spoken:
+                        if not echo and not spoken.group(1).endswith(" "):
+                            with self.lock:
+                                self.heard.append(in_one_orcas_words(spoken.group(1)))
+                        echo = False
 
     def close(self):
         for end_of_terminal in (self.writer, self.reader):
@@ -237,128 +257,142 @@ def first_pull(program, display, work, listener):
         end(game)
 
 
+@contextlib.contextmanager
+def orca_listening(display, work, name):
+    """An Orca of its own for one game, and what it said, printed at the end: Orca 48 takes some
+    objects of a program started after another has ended for the ended one's, and says nothing
+    of them."""
+    listener = Listener(os.path.join(work, f"orca-{name}.debug"))
+    try:
+        start_orca(display, work, listener)
+        yield listener
+    finally:
+        end(listener.orca)
+        listener.close()
+        print(f"Orca said in the {name}:")
+        with listener.lock:
+            for line in listener.heard:
+                print(f"  {line}")
+
+
 def play(program, display, work):
-    listener = Listener(os.path.join(work, "orca.debug"))
     other_orca = start_other_orca(work)
     processes = [other_orca]
     try:
         processes.append(start_window_manager(display, work))
-        processes.append(start_orca(display, work, listener))
-        first_pull(program, display, work, listener)
-        game = start_game(program, display, work)
-        processes.append(game)
-        _, record = link_recorder(work)
+        with orca_listening(display, work, "first game") as listener:
+            first_pull(program, display, work, listener)
+        with orca_listening(display, work, "game with a record") as listener:
+            game = start_game(program, display, work)
+            processes.append(game)
+            _, record = link_recorder(work)
 
-        # Start: the window, then the lever with the status line and the stake.
-        listener.expect(r"Orvane v1\.1\.0\.", 20)
-        listener.expect(r"Lancer push button\.")
-        listener.expect(re.escape(f"Banque 100 € - Mise € 1. Meilleur score : {RECORD} € - Réalisé par : {HOLDER}."))
+            # Start: the window, then the lever with the status line and the stake.
+            listener.expect(r"Orvane v1\.1\.0\.", 20)
+            listener.expect(r"Lancer push button\.")
+            listener.expect(re.escape(f"Banque 100 € - Mise € 1. Meilleur score : {RECORD} € - "
+                                      f"Réalisé par : {HOLDER}."))
 
-        # One whole spin, and Space pressed again while the result clip plays: the game holds no
-        # key then, so that key must be dropped, not pull the lever again once the clip has ended.
-        pulled = time.monotonic()
-        press(display, "space")
-        time.sleep(pulled + INTO_RESULT_CLIP - time.monotonic())
-        press(display, "space")
-        if time.monotonic() > pulled + RESULT_CLIP_END_AT_THE_EARLIEST:
-            raise Failure("the second Space was pressed too late to fall within the result clip: "
-                          "the machine is too loaded for this check")
-        bank = expect_one_result(listener, 100).group("bank")
+            # One whole spin, and Space pressed again while the result clip plays: the game holds no
+            # key then, so that key must be dropped, not pull the lever again once the clip has ended.
+            pulled = time.monotonic()
+            press(display, "space")
+            time.sleep(pulled + INTO_RESULT_CLIP - time.monotonic())
+            press(display, "space")
+            if time.monotonic() > pulled + RESULT_CLIP_END_AT_THE_EARLIEST:
+                raise Failure("the second Space was pressed too late to fall within the result clip: "
+                              "the machine is too loaded for this check")
+            bank = expect_one_result(listener, 100).group("bank")
 
-        # Enter held through a whole spin and well after: one spin, its result said once.
-        xdotool(display, "keydown", "Return")
-        time.sleep(HOLD_SECONDS)
-        xdotool(display, "keyup", "Return")
-        held = expect_one_result(listener, int(bank))
-        bank = held.group("bank")
-        time.sleep(SPIN_SECONDS / 2)  # a second spin from the held key would have ended by now
-        if results_since(listener):
-            raise Failure(f"more results said for one held key: {results_since(listener)}")
+            # Enter held through a whole spin and well after: one spin, its result said once.
+            xdotool(display, "keydown", "Return")
+            time.sleep(HOLD_SECONDS)
+            xdotool(display, "keyup", "Return")
+            held = expect_one_result(listener, int(bank))
+            bank = held.group("bank")
+            time.sleep(SPIN_SECONDS / 2)  # a second spin from the held key would have ended by now
+            if results_since(listener):
+                raise Failure(f"more results said for one held key: {results_since(listener)}")
 
-        # Away from the lever and back: the bank and the stake, and the result as the last one.
-        last_result = held.group(0)[:-len(f" - Banque {bank} € - Mise € 1.")]
-        # (Orca ends a line with a full stop only where it ends with no mark of its own.)
-        def returning(stake):
-            return re.escape(f"Banque {bank} € - Mise € {stake}. Dernier lancer : {last_result}") + r"\.?"
-        press(display, "Tab")
-        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
-        press(display, "shift+Tab")
-        listener.expect(r"Lancer push button\.")
-        listener.expect(returning(1))
-
-        # The stake bar with the highest stake the bank allows, and a new stake.
-        press(display, "Tab")
-        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
-        press(display, "Tab")
-        listener.expect(r"Mise scroll bar 1\.")
-        listener.expect(r"La mise maxi est de 50 Euros\.")
-        press(display, "Down")
-        listener.expect(r"2")
-
-        # The winnings window, read with Tab, and a link opened with Enter.
-        press(display, "shift+Tab")
-        listener.expect(r"Gains - Meilleur Score - A propos push button\.")
-        press(display, "space")
-        listener.expect(r"Les Gains - Meilleur Score - A propos\.")
-        listener.expect(r"OK push button\.")
-        for line in WINNINGS_READING:
+            # Away from the lever and back: the bank and the stake, and the result as the last one.
+            last_result = held.group(0)[:-len(f" - Banque {bank} € - Mise € 1.")]
+            # (Orca ends a line with a full stop only where it ends with no mark of its own.)
+            def returning(stake):
+                return re.escape(f"Banque {bank} € - Mise € {stake}. Dernier lancer : {last_result}") + r"\.?"
             press(display, "Tab")
-            listener.expect(re.escape(line))
-        press(display, "Return")
-        wait_for("the site link asking the desktop to open it", SAY_SECONDS, lambda: opened(record))
-        for line in ("E-Mail : auteur@orvane.example push button.",
-                     "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée. push button.",
-                     "OK push button."):
-            press(display, "Tab")
-            listener.expect(re.escape(line))
-        if opened(record) != ["https://orvane.example"]:
-            raise Failure(f"Enter on the site link opened {opened(record)}, ['https://orvane.example'] expected")
-        press(display, "space")
-        listener.expect(r"Orvane v1\.1\.0\.")
-        listener.expect(r"Lancer push button\.")
-        listener.expect(returning(2))
+            listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+            press(display, "shift+Tab")
+            listener.expect(r"Lancer push button\.")
+            listener.expect(returning(1))
 
-        # Quit with a new record, through the name dialog.
-        for line in ("Gains - Meilleur Score - A propos push button.", "Mise scroll bar 2.", "Quitter push button."):
+            # The stake bar with the highest stake the bank allows, and a new stake.
             press(display, "Tab")
-            listener.expect(re.escape(line))
-        press(display, "space")
-        listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
-                                  f"Meilleur score : {bank} € Votre nom :"), 15)
-        listener.expect(r"Votre nom text\.")
-        listener.expect(r"Pour valider : Tab, puis Entrée sur le bouton OK\.")
-        xdotool(display, "type", "--delay", "50", NAME)
-        press(display, "Tab")
-        listener.expect(r"OK push button\.")
-        press(display, "space")
-        listener.expect(r"alert Bravo ! - Meilleur score !", 15)
-        listener.expect(re.escape(f"Bravo ! - Vous quittez avec {bank} Euros."))
-        listener.expect(r"OK push button\.")
-        # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
-        # accessibility bridge holds each key event until the registry answers, and a release still
-        # held when the program ends is never freed.)
-        xdotool(display, "keydown", "Return")
-        wait_for("the game ending", SAY_SECONDS, lambda: game.poll() is not None)
-        xdotool(display, "keyup", "Return")
-        if game.returncode != 0:
-            raise Failure(f"the game ended with {game.returncode}: {tail(os.path.join(work, 'game.log'))}")
-        with open(os.path.join(work, "config", "Orvane", "Orvane.conf")) as settings:
-            stored = settings.read()
-        for line in (f"HautScore={bank}", f"NomScore={NAME}"):
-            if line not in stored.splitlines():
-                raise Failure(f"the record file lacks {line!r}: {stored!r}")
-        print(f"stored: {stored.split()}")
-        if other_orca.poll() is not None:
-            raise Failure(f"the other process named orca ended ({other_orca.returncode}) beside the check's Orca")
+            listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+            press(display, "Tab")
+            listener.expect(r"Mise scroll bar 1\.")
+            listener.expect(r"La mise maxi est de 50 Euros\.")
+            press(display, "Down")
+            listener.expect(r"2")
+
+            # The winnings window, read with Tab, and a link opened with Enter.
+            press(display, "shift+Tab")
+            listener.expect(r"Gains - Meilleur Score - A propos push button\.")
+            press(display, "space")
+            listener.expect(r"Les Gains - Meilleur Score - A propos\.")
+            listener.expect(r"OK push button\.")
+            for line in WINNINGS_READING:
+                press(display, "Tab")
+                listener.expect(re.escape(line))
+            press(display, "Return")
+            wait_for("the site link asking the desktop to open it", SAY_SECONDS, lambda: opened(record))
+            for line in ("E-Mail : auteur@orvane.example push button.",
+                         "Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée. push button.",
+                         "OK push button."):
+                press(display, "Tab")
+                listener.expect(re.escape(line))
+            if opened(record) != ["https://orvane.example"]:
+                raise Failure(f"Enter on the site link opened {opened(record)}, ['https://orvane.example'] expected")
+            press(display, "space")
+            listener.expect(r"Orvane v1\.1\.0\.")
+            listener.expect(r"Lancer push button\.")
+            listener.expect(returning(2))
+
+            # Quit with a new record, through the name dialog.
+            for line in ("Gains - Meilleur Score - A propos push button.", "Mise scroll bar 2.",
+                         "Quitter push button."):
+                press(display, "Tab")
+                listener.expect(re.escape(line))
+            press(display, "space")
+            listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
+                                      f"Meilleur score : {bank} € Votre nom :"), 15)
+            listener.expect(r"Votre nom text\.")
+            listener.expect(r"Pour valider : Tab, puis Entrée sur le bouton OK\.")
+            xdotool(display, "type", "--delay", "50", NAME)
+            press(display, "Tab")
+            listener.expect(r"OK push button\.")
+            press(display, "space")
+            listener.expect(r"alert Bravo ! - Meilleur score !", 15)
+            listener.expect(re.escape(f"Bravo ! - Vous quittez avec {bank} Euros."))
+            listener.expect(r"OK push button\.")
+            # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
+            # accessibility bridge holds each key event until the registry answers, and a release still
+            # held when the program ends is never freed.)
+            xdotool(display, "keydown", "Return")
+            wait_for("the game ending", SAY_SECONDS, lambda: game.poll() is not None)
+            xdotool(display, "keyup", "Return")
+            if game.returncode != 0:
+                raise Failure(f"the game ended with {game.returncode}: {tail(os.path.join(work, 'game.log'))}")
+            with open(os.path.join(work, "config", "Orvane", "Orvane.conf")) as settings:
+                stored = settings.read()
+            for line in (f"HautScore={bank}", f"NomScore={NAME}"):
+                if line not in stored.splitlines():
+                    raise Failure(f"the record file lacks {line!r}: {stored!r}")
+            print(f"stored: {stored.split()}")
+            if other_orca.poll() is not None:
+                raise Failure(f"the other process named orca ended ({other_orca.returncode}) beside the check's Orca")
     finally:
-        end(listener.orca)
         for process in reversed(processes):
             end(process)
-        listener.close()
-        print("Orca said:")
-        with listener.lock:
-            for line in listener.heard:
-                print(f"  {line}")
 
 
 def store_record(work):

@@ -4,8 +4,8 @@
 # icon named by the entry at every size, the catalog entry `appstreamcli compose` makes of it, the
 # program on the PATH, its manual pages rendering without a warning and quoting the game in
 # their own language).
-# Needs desktop-file-utils, appstream, appstream-compose, man-db and python3; the game must be
-# built in BUILD_DIR.
+# Needs desktop-file-utils, appstream, appstream-compose, librsvg2-common, man-db and python3; the
+# game must be built in BUILD_DIR.
 #
 # Usage: tests/desktop/validate.sh BUILD_DIR
 set -euo pipefail

@@ -28,12 +28,13 @@ env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=c
 game=$!
 pids+=($game)
 
-# The title, the acknowledged configuration and a buffer attached, in this order.
+# The title, the acknowledged configuration and a buffer attached, in this order. The log names
+# an object interface@id (Debian 12) or interface#id (later libwayland).
 shown() {
     awk -v title="set_title(\"$title\")" '
-        index($0, "-> xdg_toplevel@") && index($0, title) { titled = 1 }
-        titled && /-> xdg_surface@[0-9]+\.ack_configure\(/ { configured = 1 }
-        configured && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { found = 1; exit }
+        /-> xdg_toplevel[@#][0-9]+\./ && index($0, title) { titled = 1 }
+        titled && /-> xdg_surface[@#][0-9]+\.ack_configure\(/ { configured = 1 }
+        configured && /-> wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ { found = 1; exit }
         END { exit !found }' "$work/game.log"
 }
 shown_or_ended() {
