@@ -148,6 +148,10 @@ bool SdlClipPlayer::open()
     const QByteArray streamName = QCoreApplication::translate("SdlClipPlayer", "Effets sonores").toUtf8();
     sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.constData());
     sdl_->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    // SDL 3, which serves SDL 2's interface on some systems, names the icon itself from its own
+    // hint, over what the environment tells libpulse; SDL 2 has no such hint and takes the
+    // environment's.
+    sdl_->SetHint("SDL_AUDIO_DEVICE_APP_ICON_NAME", orvane::kApplicationId);
     const SoundServerProperty icon("application.icon_name", orvane::kApplicationId);
     const SoundServerProperty role("media.role", "game");
     if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {

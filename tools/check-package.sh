@@ -46,7 +46,7 @@ trap 'rm -rf "$work"' EXIT
 
 version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$root/debian/changelog")
 started=$SECONDS
-chroot_tarball "$suite" base "${PACKAGE_CHROOT_PACKAGES[@]}"
+chroot_tarball "$suite" base
 [ -z "$(git -C "$root" status --porcelain)" ] ||
     echo "note: uncommitted changes are not in the package; it is built from commit $(git -C "$root" rev-parse --short HEAD)"
 

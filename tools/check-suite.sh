@@ -33,8 +33,7 @@ git -C "$root" rev-parse --verify -q HEAD >/dev/null || fail "$root is not a git
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/orvane-suite-$suite.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 started=$SECONDS
-chroot_tarball "$suite" desktop "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" \
-    "${SOUND_TEST_PACKAGES[@]}"
+chroot_tarball "$suite" desktop
 
 echo "== build and tests in a fresh $suite desktop environment"
 start=$SECONDS

@@ -1,5 +1,5 @@
-# Clean Debian environments of one suite (bookworm, trixie, sid), sourced by check-suite.sh and
-# check-package.sh. Each environment is an mmdebstrap tarball kept in $ORVANE_CHROOT_CACHE
+# Clean Debian environments of one suite (bookworm, trixie, sid), sourced by check-suite.sh,
+# check-package.sh and test.sh. Each environment is an mmdebstrap tarball kept in $ORVANE_CHROOT_CACHE
 # (/var/cache/orvane by default), outside any clone, and every use unpacks it afresh into a
 # temporary folder, so that nothing one run installs or leaves reaches the next. A tarball is made
 # again when the packages asked of it change (the list is kept beside it), and when it is older
@@ -12,6 +12,8 @@
 #                      after apt installs it with what it and its tests depend on;
 #   SUITE-desktop.tar  the build environment and every package tools/packages.sh names for
 #                      building the game and running all its tests, desktop ones included.
+
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 chroot_cache=${ORVANE_CHROOT_CACHE:-/var/cache/orvane}
 chroot_mirror=${ORVANE_MIRROR:-http://deb.debian.org/debian}
@@ -27,16 +29,24 @@ chroot_max_age_days() {
     [ "$1" = sid ] && echo 1 || echo 7
 }
 
-# Makes $chroot_cache/SUITE-KIND.tar unless one of the same packages, young enough, is there.
-#   chroot_tarball SUITE KIND PACKAGE...
+# Makes $chroot_cache/SUITE-KIND.tar (KIND: base or desktop) unless one of the same packages,
+# young enough, is there.
+#   chroot_tarball SUITE KIND
 # The downloaded packages are kept in $chroot_cache/archives/SUITE for the next tarball and for
 # the installs in its unpacked copies, so that each is fetched once. Two checks run at once wait
 # for each other here, so that one makes the tarball and the other uses it.
 chroot_tarball() {
+    local packages
+    case $2 in
+        base) packages=("${PACKAGE_CHROOT_PACKAGES[@]}") ;;
+        desktop) packages=("${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}"
+                           "${SOUND_TEST_PACKAGES[@]}") ;;
+        *) chroot_fail "no environment of the kind '$2'" ;;
+    esac
     mkdir -p "$chroot_cache"
     (
         flock 9
-        chroot_make_tarball "$@"
+        chroot_make_tarball "$1" "$2" "${packages[@]}"
     ) 9>"$chroot_cache/$1-$2.lock"
 }
 

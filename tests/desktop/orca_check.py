@@ -50,12 +50,17 @@ NEEDED = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "orca": "o
           "dbus-run-session": "dbus-daemon", "unshare": "util-linux"}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[{\[]")
 # Orcas differ in the words they add to a line: later Orcas than Debian 12's, 43, call a push
-# button "button", say a scroll bar's value as a percentage of its range too, and read a label as
-# its text alone, where Orca 43 ends it with " label.". The lines are kept in one set of words.
-ORCA_WORDS = ((re.compile(r"(?<! push) button\.$"), " push button."),
-              (re.compile(r"( scroll bar \d+) \d+ percent\.$"), r"\1."),
+# button "button", say a scroll bar's value as a percentage of its range too (Orca 51 its
+# direction too: "vertical scroll bar"), and read a label as its text alone, where Orca 43 ends it
+# with " label.". The lines are kept in one set of words.
+# Orca 51 (unstable) ends no line with a full stop, and says "score: 50" for "score : 50": expect()
+# takes a line with or without its full stop, and compares with no space before a colon.
+ORCA_WORDS = ((re.compile(r"(?<! push) button\.?$"), " push button."),
+              (re.compile(r" (?:vertical|horizontal) scroll bar "), " scroll bar "),
+              (re.compile(r"( scroll bar \d+) \d+ percent\.?$"), r"\1."),
               (re.compile(r" label\.$"), ""))
-KEY_ECHO = "DEFAULT: Presenting keyboard event"
+# What the debug output says before a key's echo, by Orca 48 and Orca 51.
+KEY_ECHO = re.compile(r"DEFAULT: Presenting keyboard event|TYPING ECHO PRESENTER: Echoing .* keyboard event: True")
 SAY_SECONDS = 10
 # A pull: the coin clip, three reel stops 1.5 s apart and the result clip.
 SPIN_SECONDS = 20
@@ -134,7 +139,7 @@ class Listener:
                     line = line.decode("utf-8", "replace")
                     # Key echo is no part of what the game makes Orca say: Orca 43 ends it with a
                     # space ("tab ", "space "), later ones announce it first.
-                    echo = echo or KEY_ECHO in line
+                    echo = echo or bool(KEY_ECHO.search(line))
                     spoken = SPOKEN.search(line)
                     if spoken:
                         if not echo and not spoken.group(1).endswith(" "):
@@ -153,12 +158,13 @@ class Listener:
             return list(self.heard)
 
     def expect(self, pattern, seconds=SAY_SECONDS):
-        wanted = re.compile(pattern)
+        wanted = re.compile(re.sub(r"\\? :", ":", pattern))
 
         def found():
             heard = self.said()
             for index in range(self.next, len(heard)):
-                match = wanted.fullmatch(heard[index])
+                line = heard[index].replace(" :", ":")
+                match = wanted.fullmatch(line) or wanted.fullmatch(line + ".")
                 if match:
                     skipped = heard[self.next:index]
                     self.next = index + 1
@@ -223,7 +229,7 @@ def start_other_orca(work):
 
 def results_since(listener):
     """The result lines Orca has said since the last expectation."""
-    return [line for line in listener.said()[listener.next:] if re.fullmatch(RESULT + r" - Mise € 1\.", line)]
+    return [line for line in listener.said()[listener.next:] if re.fullmatch(RESULT + r" - Mise € 1\.?", line)]
 
 
 def expect_one_result(listener, bank_before):
