@@ -369,6 +369,10 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const QString& title, const
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // The text takes no focus, so that a screen reader says it with the box's title as the box
+    // opens: Orca 51 says no label that takes the focus, as the text does where the style lets the
+    // keys select it (Qt 6.11).
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     box.exec();
 }
 

@@ -378,8 +378,11 @@ def play(program, display, work):
             listener.expect(r"OK push button\.")
             press(display, "space")
             listener.expect(r"alert Bravo ! - Meilleur score !", 15)
-            listener.expect(re.escape(f"Bravo ! - Vous quittez avec {bank} Euros."))
-            listener.expect(r"OK push button\.")
+            leaving = f"Bravo ! - Vous quittez avec {bank} Euros."
+            listener.expect(re.escape(leaving))
+            _, between = listener.expect(r"OK push button\.")
+            if leaving in between:
+                raise Failure(f"the box's text said twice: {between}")
             # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
             # accessibility bridge holds each key event until the registry answers, and a release still
             # held when the program ends is never freed.)
