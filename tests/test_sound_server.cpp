@@ -117,19 +117,20 @@ bool otherThreadReady()
     return false;
 }
 
-// Waits, 10 s at most, until the playback thread has parked, then, 6 s at most, for a moment of
-// 300 ms in which no thread but this one wakes, and after which none is ready to. A sound server
+// Waits, 10 s at most, until the playback thread has parked, then, 20 s at most, for a moment of
+// 2.5 s in which no thread but this one wakes, and after which none is ready to. A sound server
 // under load can take over a second to ask for what follows the opening's buffer or a play's last
 // one, and the playback thread waits on it until then: a stretch of quiet alone does not tell
 // that it is done. Nor does it on a busy machine, where SDL's hot-plug thread, which runs at the
 // lowest priority, can wait several hundred milliseconds for a processor to take the server's
-// last word, and wakes only then.
+// last word, and wakes only then. And with libpulse 17 (Debian 13) the threads wake once more
+// some 1.5 to 2 s after the opening, after a second and a half of quiet, then never again.
 void waitUntilIdle()
 {
     for (int attempt = 0; attempt < 500 && !playbackThreadsParked(); ++attempt)
         std::this_thread::sleep_for(20ms);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (wakeupsOver(300ms).isEmpty() && !otherThreadReady())
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (wakeupsOver(2500ms).isEmpty() && !otherThreadReady())
             return;
     }
 }
