@@ -35,6 +35,7 @@ Prints what Orca said, one line each, so that a run shows the whole game as hear
 """
 
 import contextlib
+import itertools
 import os
 import re
 import shutil
@@ -381,7 +382,9 @@ def play(program, display, work):
             leaving = f"Bravo ! - Vous quittez avec {bank} Euros."
             listener.expect(re.escape(leaving))
             _, between = listener.expect(r"OK push button\.")
-            if leaving in between:
+            # Said once as the box opens. (Under load, Orca 48 may hear the main window take the
+            # focus back as the name dialog closes, then the box again, and read it whole again.)
+            if leaving in itertools.takewhile(lambda line: not line.startswith("alert "), between):
                 raise Failure(f"the box's text said twice: {between}")
             # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
             # accessibility bridge holds each key event until the registry answers, and a release still

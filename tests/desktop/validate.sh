@@ -60,8 +60,10 @@ appstreamcli compose --no-net --origin=orvane --result-root="$composed/out" --hi
 id=$(basename "${metainfos[0]}" .metainfo.xml)
 catalog=$(zcat "$composed"/out/usr/share/swcatalog/xml/orvane.xml.gz 2>/dev/null) || catalog=
 grep -q "<id>$id</id>" <<<"$catalog" || fail "no catalog entry for $id"
-grep -q "<icon type=\"cached\" width=\"64\" height=\"64\">$icon.png</icon>" <<<"$catalog" &&
-    [ -f "$composed/out/usr/share/swcatalog/icons/orvane/64x64/$icon.png" ] || fail "the catalog entry has no icon"
+# The cached icon is a PNG file, or a JPEG XL one for the composer of Debian unstable.
+cached=$(sed -n "s#.*<icon type=\"cached\" width=\"64\" height=\"64\">\($icon\.\(png\|jxl\)\)</icon>.*#\1#p" <<<"$catalog")
+[ -n "$cached" ] && [ -f "$composed/out/usr/share/swcatalog/icons/orvane/64x64/$cached" ] ||
+    fail "the catalog entry has no icon"
 grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
 grep -q '<lang percentage="100">fr</lang>' <<<"$catalog" || fail "the catalog entry does not give French as complete"
 # The hints the composer gave the entry, each with the severity its list of hints declares.
