@@ -126,6 +126,15 @@ chroot_run "$suite" "$work/second" sh -ec '
         >/build/lintian.tags || [ -s /build/lintian.tags ]' >"$work/lintian.log" 2>&1 ||
     fail "lintian could not check the packages: $(tail -n 20 "$work/lintian.log")"
 tags=$(cat "$work/second/build/lintian.tags")
+# The package follows Debian 12's policy (Standards-Version 4.6.2), the oldest suite it supports:
+# there every tag fails. A later suite's lintian tells what its own policy would change in
+# informational and pedantic tags (an older Standards-Version, debhelper compat level, fields now
+# implied), which are printed; its errors and warnings fail.
+if [ "$suite" != bookworm ]; then
+    later=$(grep -E '^[IPNX]: ' <<<"$tags" || true)
+    [ -z "$later" ] || echo "lintian of $suite on what its policy would change:"$'\n'"$later"
+    tags=$(grep -vE '^[IPNX]: ' <<<"$tags" || true)
+fi
 [ -z "$tags" ] || fail "lintian tags:"$'\n'"$tags"
 echo "no tag for $(cd "$work/second/build/source" && echo *.dsc) $(cd "$work/first/build" && echo *.deb)"
 
