@@ -10,7 +10,8 @@
 #  - checks that the build ran the tests that need no desktop (debian/rules) and that no compiler
 #    warned;
 #  - runs the suite's lintian on the source package and on the binary packages, which must print
-#    no tag at all, experimental, pedantic and informational ones included;
+#    no tag at all on Debian 12, experimental, pedantic and informational ones included, and no
+#    error or warning on a later suite;
 #  - runs the package's own tests (debian/tests) with the suite's autopkgtest, inside another
 #    fresh copy of the build environment (its `null` virtualisation server run there): apt
 #    installs the package with what it and its tests depend on, which starts /usr/games/orvane

@@ -7,17 +7,23 @@
 #    runs every test, the desktop ones included;
 #  - then checks the Debian package on that suite (tools/check-package.sh --suite SUITE).
 #
-# Usage: tools/check-suite.sh SUITE
-#   SUITE  bookworm (Debian 12), trixie (Debian 13) or sid (unstable)
+# Usage: tools/check-suite.sh [--tests-only] SUITE
+#   --tests-only  the build and the tests, not the package
+#   SUITE         bookworm (Debian 12), trixie (Debian 13) or sid (unstable)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/packages.sh"
 source "$root/tools/chroot.sh"
 
+with_package=true
+if [ "${1:-}" = --tests-only ]; then
+    with_package=false
+    shift
+fi
 suite=${1:-}
 case "$suite" in
     bookworm | trixie | sid) ;;
-    *) echo "usage: tools/check-suite.sh bookworm|trixie|sid" >&2; exit 2 ;;
+    *) echo "usage: tools/check-suite.sh [--tests-only] bookworm|trixie|sid" >&2; exit 2 ;;
 esac
 fail() {
     echo "check-suite ($suite): FAIL: $*" >&2
@@ -55,5 +61,7 @@ chroot_run "$suite" "$work/desktop" ctest --test-dir /build/orvane/build --outpu
 echo "tests passed in $((SECONDS - start)) s"
 rm -rf "$work/desktop"
 
-"$root/tools/check-package.sh" --suite "$suite"
+if $with_package; then
+    "$root/tools/check-package.sh" --suite "$suite"
+fi
 echo "check-suite ($suite): OK in $((SECONDS - started)) s"
