@@ -2,9 +2,9 @@
 # Proves the game on Debian 12 and Debian 13. On this machine (Debian 12): installs what is
 # missing, builds the game and its tests with every compiler warning an error, and runs every test
 # headless, then again built with the sanitizers; then checks the Debian package in clean Debian 12
-# environments (tools/check-package.sh), and builds the game and runs every test in a clean
-# Debian 13 environment (tools/check-suite.sh --tests-only trixie). The Debian 13 package and
-# unstable each have their own command, tools/check-suite.sh trixie and tools/check-suite.sh sid.
+# environments (tools/check-package.sh); then the same on Debian 13 in its clean environments:
+# the game built and every test run, and its package checked (tools/check-suite.sh trixie).
+# Unstable, which moves every day, has its own command, tools/check-suite.sh sid.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/packages.sh"
@@ -21,6 +21,7 @@ chroots_log=$(mktemp "${TMPDIR:-/tmp}/orvane-environments.XXXXXX.log")
     source "$root/tools/chroot.sh"
     chroot_tarball bookworm base
     chroot_tarball trixie desktop
+    chroot_tarball trixie base
 ) >"$chroots_log" 2>&1 &
 environments=$!
 echo "making the clean environments in the background (log: $chroots_log)"
@@ -46,6 +47,7 @@ rm -f "$chroots_log"
 # the tests that need no desktop) and compared, lintian, and its own tests run by autopkgtest.
 "$root/tools/check-package.sh" --suite bookworm
 echo "test.sh: Debian 12 passed in $((SECONDS - started)) s"
-# Debian 13: the game and every test built and run in its clean desktop environment.
-"$root/tools/check-suite.sh" --tests-only trixie
+# Debian 13: the game and every test built and run in its clean desktop environment, then its
+# package checked as Debian 12's is.
+"$root/tools/check-suite.sh" trixie
 echo "test.sh: OK in $((SECONDS - started)) s"
