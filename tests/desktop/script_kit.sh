@@ -3,9 +3,11 @@
 # bounded wait, and a private display with a window manager.
 work=$(mktemp -d)
 pids=()
+# A process that has already ended is no failure: the scripts that run with errexit would
+# otherwise leave here, with status 1 and the folder left behind.
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
