@@ -378,13 +378,15 @@ def play(program, display, work):
             press(display, "Tab")
             listener.expect(r"OK push button\.")
             press(display, "space")
-            listener.expect(r"alert Bravo ! - Meilleur score !", 15)
+            # The box's title begins each reading of it; Orcas up to 51.0 say its role first.
+            box_title = re.compile(r"(?:alert )?Bravo ! - Meilleur score !")
+            listener.expect(box_title.pattern, 15)
             leaving = f"Bravo ! - Vous quittez avec {bank} Euros."
             listener.expect(re.escape(leaving))
             _, between = listener.expect(r"OK push button\.")
             # Said once as the box opens. (Under load, Orca 48 may hear the main window take the
             # focus back as the name dialog closes, then the box again, and read it whole again.)
-            if leaving in itertools.takewhile(lambda line: not line.startswith("alert "), between):
+            if leaving in itertools.takewhile(lambda line: not box_title.fullmatch(line), between):
                 raise Failure(f"the box's text said twice: {between}")
             # The press closes the box and ends the game; the release comes once it has gone. (Qt 6.4's
             # accessibility bridge holds each key event until the registry answers, and a release still
