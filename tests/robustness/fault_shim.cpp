@@ -11,7 +11,10 @@
 //       sync          flushing it to the disk          EIO
 //       close         closing it                       EIO (the descriptor is closed all the same)
 //       link          the second name of a damaged file EIO
-//       rename        the rename over the old file     EIO
+//       rename        the rename over the old file,    EIO
+//                     or of the backup to its name
+//       cut           cutting a file written in place to its new length        EIO
+//       remove        removing a name (the backup once the new bytes are whole) EIO
 //       folder-open   opening the folder itself        EACCES (a folder of mode 0333 or 0300)
 //       folder-sync   flushing the folder itself       EIO
 //       interrupted   the first call of every step fails with EINTR, as when a signal arrives; a
@@ -20,6 +23,9 @@
 //       lock-taken    as the save locks the lock file it opened, another copy that was letting
 //                     it go removes it, and a third one makes a new one at its name and locks
 //                     that (here, on a descriptor of its own, never let go)
+//   ORVANE_FAULT_AT=N[,N...]         the calls of the step that are faulted, counted from 1 over the
+//                                    settings files (a save in place writes, flushes and closes
+//                                    its backup first, then the file): the first when not given
 //   ORVANE_FAULT_KILL=before|after   kills the program with SIGKILL just before or just after the
 //                                    step's call, instead of failing it
 //   ORVANE_FAULT_FOLDER=PATH         the settings folder
@@ -33,6 +39,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -88,12 +96,26 @@ bool interruptsFirst(bool& interrupted)
     return isFault("interrupted") && !std::exchange(interrupted, true);
 }
 
+// Whether this call of the step is one ORVANE_FAULT_AT names.
+bool isFaultedCall(const char* step)
+{
+    static std::map<std::string, int> calls;
+    const int call = ++calls[step];
+    const char* chosen = std::getenv("ORVANE_FAULT_AT");
+    std::istringstream numbers(chosen ? chosen : "1");
+    std::string number;
+    while (std::getline(numbers, number, ','))
+        if (std::atoi(number.c_str()) == call)
+            return true;
+    return false;
+}
+
 // A call of the given step on a settings file: made as it is, failed with the error, or made the
 // moment the program is killed.
 template<typename Call>
 auto faulted(const char* step, bool onSettings, int error, Call call) -> decltype(call())
 {
-    if (!onSettings || !isFault(step))
+    if (!onSettings || !isFault(step) || !isFaultedCall(step))
         return call();
     const char* kill = std::getenv("ORVANE_FAULT_KILL");
     if (kill && std::strcmp(kill, "before") == 0)
@@ -138,7 +160,7 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
         return -1;
     }
     const auto real = next<ssize_t(int, const void*, size_t)>("write");
-    if (onSettings && isFault("corrupt") && count > 0) {
+    if (onSettings && isFault("corrupt") && count > 0 && isFaultedCall("corrupt")) {
         std::string changed(static_cast<const char*>(bytes), count);
         changed[count / 2] ^= 0x01;
         return real(descriptor, changed.data(), count);
@@ -187,7 +209,7 @@ extern "C" int close(int descriptor)
         errno = EINTR;
         return -1;
     }
-    if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL")) {
+    if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL") && isFaultedCall("close")) {
         real(descriptor);
         errno = EIO;
         return -1;
@@ -230,4 +252,20 @@ extern "C" int flock(int descriptor, int operation)
         next<int(int, int)>("flock")(third, LOCK_EX);
     }
     return next<int(int, int)>("flock")(descriptor, operation);
+}
+
+extern "C" int ftruncate(int descriptor, off_t length)
+{
+    static bool interrupted = false;
+    const bool onSettings = isSettingsFile(descriptor);
+    if (onSettings && interruptsFirst(interrupted)) {
+        errno = EINTR;
+        return -1;
+    }
+    return faulted("cut", onSettings, EIO, [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
+}
+
+extern "C" int unlink(const char* path)
+{
+    return faulted("remove", isSettingsPath(path), EIO, [&] { return next<int(const char*)>("unlink")(path); });
 }

@@ -1,6 +1,6 @@
 #include "services/BestScoreRecord.h"
 #include "services/NumberForms.h"
-#include "services/QtSettingsStore.h"
+#include "services/SettingsFileStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,7 +82,7 @@ QByteArray RecordAtomicityTest::settingsBytes() const
 // The score the settings file holds, read as the game reads it.
 double RecordAtomicityTest::storedScore() const
 {
-    return readNumber(QtSettingsStore().read(BestScoreRecord::kSection, {BestScoreRecord::kScoreKey}).at(0));
+    return readNumber(SettingsFileStore().read(BestScoreRecord::kSection, {BestScoreRecord::kScoreKey}).at(0));
 }
 
 void RecordAtomicityTest::writeSettingsFile(const QByteArray& bytes) const
