@@ -4,7 +4,8 @@
 //
 //   ORVANE_FAULT=STEP        the step and its error:
 //       create        creating the new file            ENOSPC (no inode left)
-//       no-space      writing it                       ENOSPC
+//       no-space      writing it                       ENOSPC, the first half of the bytes
+//                     written (a disk filled in the middle of the write)
 //       quota         writing it                       EDQUOT
 //       corrupt       writing it: other bytes reach the file, and the write reports success
 //       mode          setting its mode                 EPERM
@@ -110,12 +111,19 @@ bool isFaultedCall(const char* step)
     return false;
 }
 
-// A call of the given step on a settings file: made as it is, failed with the error, or made the
-// moment the program is killed.
-template<typename Call>
-auto faulted(const char* step, bool onSettings, int error, Call call) -> decltype(call())
+// Whether this call, of the given step, on a settings file or not, is one to fault. Counts the
+// call: asked once for each call.
+bool hits(const char* step, bool onSettings)
 {
-    if (!onSettings || !isFault(step) || !isFaultedCall(step))
+    return onSettings && isFault(step) && isFaultedCall(step);
+}
+
+// A call that `hits` chose or not: made as it is, failed with the error, or made the moment the
+// program is killed.
+template<typename Call>
+auto faulted(bool hit, int error, Call call) -> decltype(call())
+{
+    if (!hit)
         return call();
     const char* kill = std::getenv("ORVANE_FAULT_KILL");
     if (kill && std::strcmp(kill, "before") == 0)
@@ -148,7 +156,7 @@ extern "C" int open(const char* path, int flags, ...)
         return -1;
     }
     const auto real = [&] { return next<int(const char*, int, ...)>("open")(path, flags, mode); };
-    return opensFolder ? faulted("folder-open", true, EACCES, real) : faulted("create", creates, ENOSPC, real);
+    return opensFolder ? faulted(hits("folder-open", true), EACCES, real) : faulted(hits("create", creates), ENOSPC, real);
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
@@ -165,9 +173,20 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
         changed[count / 2] ^= 0x01;
         return real(descriptor, changed.data(), count);
     }
-    const int error = isFault("quota") ? EDQUOT : ENOSPC;
-    return faulted(isFault("quota") ? "quota" : "no-space", onSettings, error,
-                   [&] { return real(descriptor, bytes, count); });
+    // A disk that fills in the middle of a write: the first half is written, the call after it
+    // fails (and counts as no call of the step's).
+    static bool full = false;
+    if (onSettings && std::exchange(full, false)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const bool quota = isFault("quota");
+    const bool hit = hits(quota ? "quota" : "no-space", onSettings);
+    if (hit && !quota && count > 1 && !std::getenv("ORVANE_FAULT_KILL")) {
+        full = true;
+        return real(descriptor, bytes, count / 2);
+    }
+    return faulted(hit, quota ? EDQUOT : ENOSPC, [&] { return real(descriptor, bytes, count); });
 }
 
 extern "C" int fchmod(int descriptor, mode_t mode)
@@ -178,7 +197,7 @@ extern "C" int fchmod(int descriptor, mode_t mode)
         errno = EINTR;
         return -1;
     }
-    return faulted("mode", onSettings, EPERM, [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
+    return faulted(hits("mode", onSettings), EPERM, [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
 }
 
 extern "C" int fsync(int descriptor)
@@ -191,7 +210,7 @@ extern "C" int fsync(int descriptor)
         return -1;
     }
     const auto real = [descriptor] { return next<int(int)>("fsync")(descriptor); };
-    return onFolder ? faulted("folder-sync", true, EIO, real) : faulted("sync", isSettingsPath(path), EIO, real);
+    return onFolder ? faulted(hits("folder-sync", true), EIO, real) : faulted(hits("sync", isSettingsPath(path)), EIO, real);
 }
 
 extern "C" int close(int descriptor)
@@ -209,12 +228,13 @@ extern "C" int close(int descriptor)
         errno = EINTR;
         return -1;
     }
-    if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL") && isFaultedCall("close")) {
+    const bool hit = hits("close", onSettings);
+    if (hit && !std::getenv("ORVANE_FAULT_KILL")) {
         real(descriptor);
         errno = EIO;
         return -1;
     }
-    return faulted("close", onSettings, EIO, [&] { return real(descriptor); });
+    return faulted(hit, EIO, [&] { return real(descriptor); });
 }
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
@@ -225,7 +245,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         errno = EINTR;
         return -1;
     }
-    return faulted("link", onSettings, EIO, [&] {
+    return faulted(hits("link", onSettings), EIO, [&] {
         return next<int(int, const char*, int, const char*, int)>("linkat")(fromFolder, from, toFolder, to, flags);
     });
 }
@@ -238,7 +258,7 @@ extern "C" int rename(const char* from, const char* to)
         errno = EINTR;
         return -1;
     }
-    return faulted("rename", onSettings, EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
+    return faulted(hits("rename", onSettings), EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
 }
 
 extern "C" int flock(int descriptor, int operation)
@@ -262,10 +282,10 @@ extern "C" int ftruncate(int descriptor, off_t length)
         errno = EINTR;
         return -1;
     }
-    return faulted("cut", onSettings, EIO, [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
+    return faulted(hits("cut", onSettings), EIO, [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
 }
 
 extern "C" int unlink(const char* path)
 {
-    return faulted("remove", isSettingsPath(path), EIO, [&] { return next<int(const char*)>("unlink")(path); });
+    return faulted(hits("remove", isSettingsPath(path)), EIO, [&] { return next<int(const char*)>("unlink")(path); });
 }
