@@ -189,15 +189,24 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
     return faulted(hit, quota ? EDQUOT : ENOSPC, [&] { return real(descriptor, bytes, count); });
 }
 
-extern "C" int fchmod(int descriptor, mode_t mode)
+// A call on a descriptor, of a step of its own: interrupted the first time, then faulted as
+// `faulted` says.
+template<typename Call>
+int onDescriptor(int descriptor, const char* step, int error, bool& interrupted, Call call)
 {
-    static bool interrupted = false;
     const bool onSettings = isSettingsFile(descriptor);
     if (onSettings && interruptsFirst(interrupted)) {
         errno = EINTR;
         return -1;
     }
-    return faulted(hits("mode", onSettings), EPERM, [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
+    return faulted(hits(step, onSettings), error, call);
+}
+
+extern "C" int fchmod(int descriptor, mode_t mode)
+{
+    static bool interrupted = false;
+    return onDescriptor(descriptor, "mode", EPERM, interrupted,
+                        [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
 }
 
 extern "C" int fsync(int descriptor)
@@ -277,12 +286,8 @@ extern "C" int flock(int descriptor, int operation)
 extern "C" int ftruncate(int descriptor, off_t length)
 {
     static bool interrupted = false;
-    const bool onSettings = isSettingsFile(descriptor);
-    if (onSettings && interruptsFirst(interrupted)) {
-        errno = EINTR;
-        return -1;
-    }
-    return faulted(hits("cut", onSettings), EIO, [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
+    return onDescriptor(descriptor, "cut", EIO, interrupted,
+                        [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
 }
 
 extern "C" int unlink(const char* path)
