@@ -23,26 +23,30 @@ SettingsFileLock::~SettingsFileLock()
 
 namespace {
 
-// Opens the lock file, never where a link leads, and never blocked by a named pipe in its place;
-// -1 with errno ENOENT when it went between two tries.
+// Opens the lock file, never where a link leads, and never blocked by a named pipe in its place.
 int openLockFile(const QByteArray& name, const QByteArray& record)
 {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    const int made = retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666); });
-    if (made >= 0) {
-        struct stat shared = {};
-        if (::stat(record.constData(), &shared) == 0) {
-            ::fchown(made, uid_t(-1), shared.st_gid);
-            ::fchmod(made, shared.st_mode & 0666);
+    for (;;) {
+        const int made =
+            retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666); });
+        if (made >= 0) {
+            struct stat shared = {};
+            if (::stat(record.constData(), &shared) == 0) {
+                ::fchown(made, uid_t(-1), shared.st_gid);
+                ::fchmod(made, shared.st_mode & 0666);
+            }
+            return made;
         }
-        return made;
+        if (errno != EEXIST)
+            return -1;
+        int opened = retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | kFlags); });
+        if (opened < 0 && errno == EACCES)
+            opened = retryingInterrupted([&name] { return ::open(name.constData(), O_RDONLY | kFlags); });
+        // Gone between the two opens: its holder removed it as it let go.
+        if (opened >= 0 || errno != ENOENT)
+            return opened;
     }
-    if (errno != EEXIST)
-        return -1;
-    const int opened = retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | kFlags); });
-    if (opened >= 0 || errno != EACCES)
-        return opened;
-    return retryingInterrupted([&name] { return ::open(name.constData(), O_RDONLY | kFlags); });
 }
 
 } // namespace
@@ -53,15 +57,14 @@ bool SettingsFileLock::lock(std::chrono::milliseconds patience)
     const auto givingUp = std::chrono::steady_clock::now() + patience;
     for (;;) {
         const int descriptor = openLockFile(name, QFile::encodeName(record_));
-        // A lock file its holder removed between two tries is made again at once.
-        if (descriptor < 0 && errno != ENOENT)
+        if (descriptor < 0)
             return false;
         struct stat opened = {};
-        if (descriptor >= 0 && (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(descriptor);
             return false;
         }
-        if (descriptor >= 0 && retryingInterrupted([descriptor] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+        if (retryingInterrupted([descriptor] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
             struct stat named = {};
             if (::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev
                 && named.st_ino == opened.st_ino) {
@@ -72,7 +75,7 @@ bool SettingsFileLock::lock(std::chrono::milliseconds patience)
                 return true;
             }
             ::close(descriptor); // its holder removed it as it let go
-        } else if (descriptor >= 0) {
+        } else {
             const int error = errno;
             ::close(descriptor);
             if (error != EWOULDBLOCK)
