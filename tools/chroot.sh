@@ -28,7 +28,7 @@ chroot_fail() {
 #   chroot_apt_site SUITE
 chroot_apt_site() {
     apt-get indextargets --no-release-info --format '$(SITE)' "Release: $1" "Target-Of: deb" "Component: main" |
-        head -n 1
+        sed -n 1p
 }
 
 # The mirror the environments of SUITE come from, and for a stable suite the one of its security
@@ -79,9 +79,9 @@ chroot_make_tarball() {
     shift 2
     local tarball=$chroot_cache/$suite-$kind.tar archives=$chroot_cache/archives/$suite
     local wanted start=$SECONDS
+    chroot_mirrors "$suite"
     # The options of apt in the chroot: no recommended packages, as on Debian's build daemons; and
     # for unstable, whose Release file's Valid-Until date may lie in the past, no date check.
-    chroot_mirrors "$suite"
     local apt_options=('APT::Install-Recommends "false"')
     [ "$suite" = sid ] && apt_options+=('Acquire::Check-Valid-Until "false"')
     # A stable release as its users have it: with its updates and security updates.
