@@ -31,6 +31,7 @@ private slots:
     void enterPullsTheLever();
     void leverTakesTheFocusBackFromTheProgramsOwnWindows();
     void leverHasTheFocusAgainAfterASpin();
+    void leverClickedShowsNoRingAfterItsSpin();
     void screenReaderHearsTheStatusLineOnTheLever();
     void stakeBarHasNoContextMenu();
     void reelsStopOnTime();
@@ -365,7 +366,31 @@ void MainWindowTest::leverHasTheFocusAgainAfterASpin()
             window.machine().stopNextReel();
         }
         QCOMPARE(QApplication::focusWidget(), lever);
+        // Whatever pulled it, the lever stands up again, drawn raised for the next pull.
+        QVERIFY(!static_cast<QAbstractButton*>(lever)->isDown());
     }
+    window.close();
+}
+
+void MainWindowTest::leverClickedShowsNoRingAfterItsSpin()
+{
+    WindowRig rig;
+    QVERIFY(rig.openActive());
+    MainWindow& window = *rig.window;
+    QWidget* lever = rig.child("lever");
+    QWidget* ring = rig.child("leverFocusRing");
+    TRY_VERIFY(lever->hasFocus());
+    // The game starts as for the keyboard, ring shown; a click that pulls is the player's last
+    // move, and the focus the spin gives back shows none.
+    QVERIFY(ring->isVisible());
+    QTest::mouseClick(lever, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(rig.log.at(0)), QStringLiteral("play coin.wav wait"));
+    for (Symbol stop : {Plum, Bell, Star}) {
+        rig.random.queueSymbols({stop});
+        window.machine().stopNextReel();
+    }
+    QCOMPARE(QApplication::focusWidget(), lever);
+    QVERIFY(!ring->isVisible());
     window.close();
 }
 
@@ -925,7 +950,7 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     };
 
     // Unfocused, the stop is drawn without a ring; Tab brings the focus round to it, with a ring
-    // around it at least two device pixels wide, at any scale.
+    // all around it.
     (control == lever ? rig.child("infoButton") : lever)->setFocus(Qt::TabFocusReason);
     const QImage unfocused = lookAround(window, *control);
     for (int tab = 0; tab < 7 && !control->hasFocus(); ++tab)
@@ -935,6 +960,13 @@ void MainWindowTest::eachTabStopShowsTheKeyboardFocus()
     const qreal scale = focused.devicePixelRatio();
     QVERIFY2(differing(focused, unfocused, true) >= 2 * 2 * (control->width() + control->height()) * scale,
              "no clear ring with the keyboard's focus");
+    // Across its left side, at the control's middle, the ring is two pixels wide: four device
+    // pixels at scale 2.
+    const int middle = qRound((4 + control->height() / 2) * scale);
+    int across = 0;
+    for (int x = 0; x < qRound(4 * scale); ++x)
+        across += focused.pixel(x, middle) != unfocused.pixel(x, middle);
+    QCOMPARE(across, qRound(2 * scale));
 
     // A click on it takes the ring away, as it does from the lever clicked spin after spin. Away
     // from it, the ring goes. A click that gives a stop the focus adds nothing around it: the

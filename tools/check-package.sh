@@ -3,10 +3,10 @@
 # out) on one Debian suite, the way the archive takes it, in clean environments of that suite
 # (tools/chroot.sh) and never on this machine itself, where a player's installed game stays as it
 # is:
-#  - builds it twice with dpkg-buildpackage, each time in a fresh copy of the suite's build
-#    environment where apt first installs the package's Build-Depends, from two fresh clones in
-#    two differently named folders, the second minutes after the first, and fails unless the two
-#    builds' .deb files are the same byte for byte;
+#  - builds it with dpkg-buildpackage in a fresh copy of the suite's build environment where apt
+#    first installs the package's Build-Depends, from a fresh clone; then, unless --once, again in
+#    another fresh copy from a clone in a differently named folder, minutes after the first, and
+#    fails unless the two builds' .deb files are the same byte for byte;
 #  - checks that the build ran the tests that need no desktop (debian/rules) and that no compiler
 #    warned;
 #  - runs the suite's lintian on the source package and on the binary packages, which must print
@@ -18,18 +18,26 @@
 #    without a display, and on a private X display where a pull of the lever plays a clip read
 #    from /usr/share/games/orvane and a quit keeps a new record.
 #
-# Usage: tools/check-package.sh [--suite SUITE] [OUT_DIR]
+# Usage: tools/check-package.sh [--suite SUITE] [--once] [OUT_DIR]
 #   SUITE    bookworm (the default), trixie or sid
+#   --once   one build and every other check, no comparison: for a suite whose builds are not
+#            the ones that prove the package reproducible
 #   OUT_DIR  where to copy the package files of the first build (.deb, .buildinfo, .changes)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/packages.sh"
 source "$root/tools/chroot.sh"
 
+usage="usage: tools/check-package.sh [--suite SUITE] [--once] [OUT_DIR]"
 suite=bookworm
 if [ "${1:-}" = --suite ]; then
-    suite=${2:?usage: tools/check-package.sh [--suite SUITE] [OUT_DIR]}
+    suite=${2:?$usage}
     shift 2
+fi
+twice=true
+if [ "${1:-}" = --once ]; then
+    twice=false
+    shift
 fi
 out=${1:+$(realpath -m "$1")}
 
@@ -86,23 +94,25 @@ show_difference() {
 }
 
 build "$work/first" orvane
-build "$work/second" sources-of-orvane
+if $twice; then
+    build "$work/second" sources-of-orvane
 
-echo "== reproducibility"
-same=true
-for package in "$work"/first/build/*.deb; do
-    name=$(basename "$package")
-    [ -f "$work/second/build/$name" ] || fail "the second build made no $name"
-    first_sum=$(sha256sum <"$package" | cut -d' ' -f1)
-    second_sum=$(sha256sum <"$work/second/build/$name" | cut -d' ' -f1)
-    echo "$first_sum  $name (first build)"
-    echo "$second_sum  $name (second build)"
-    if [ "$first_sum" != "$second_sum" ]; then
-        show_difference "$package" "$work/second/build/$name"
-        same=false
-    fi
-done
-$same || fail "the two builds differ"
+    echo "== reproducibility"
+    same=true
+    for package in "$work"/first/build/*.deb; do
+        name=$(basename "$package")
+        [ -f "$work/second/build/$name" ] || fail "the second build made no $name"
+        first_sum=$(sha256sum <"$package" | cut -d' ' -f1)
+        second_sum=$(sha256sum <"$work/second/build/$name" | cut -d' ' -f1)
+        echo "$first_sum  $name (first build)"
+        echo "$second_sum  $name (second build)"
+        if [ "$first_sum" != "$second_sum" ]; then
+            show_difference "$package" "$work/second/build/$name"
+            same=false
+        fi
+    done
+    $same || fail "the two builds differ"
+fi
 
 echo "== tests at build time"
 grep -E '^(100% tests passed|standalone +=)' "$work/first.log" ||
@@ -114,19 +124,17 @@ echo "none"
 
 echo "== source package and lintian"
 # As a distribution receives it: the .dsc and its tarball, made from a clean clone, checked with
-# the binary packages by the suite's lintian, installed in the second build's environment. Every
+# the binary packages by the suite's lintian, installed in the first build's environment. Every
 # tag counts; lintian's remarks on how it runs (as root, say) go to its error output.
-mkdir -p "$work/second/build/first"
-cp "$work"/first/build/*.deb "$work/second/build/first/"
-git clone --quiet "$root" "$work/second/build/source/orvane"
-chroot_run "$suite" "$work/second" sh -ec '
+git clone --quiet "$root" "$work/first/build/source/orvane"
+chroot_run "$suite" "$work/first" sh -ec '
     cd /build/source
     dpkg-source --build orvane
     apt-get install -y -qq lintian
-    lintian -E -I --pedantic --display-experimental /build/source/*.dsc /build/first/*.deb \
+    lintian -E -I --pedantic --display-experimental /build/source/*.dsc /build/*.deb \
         >/build/lintian.tags || [ -s /build/lintian.tags ]' >"$work/lintian.log" 2>&1 ||
     fail "lintian could not check the packages: $(tail -n 20 "$work/lintian.log")"
-tags=$(cat "$work/second/build/lintian.tags")
+tags=$(cat "$work/first/build/lintian.tags")
 # The package follows Debian 12's policy (Standards-Version 4.6.2), the oldest suite it supports:
 # there every tag fails. A later suite's lintian tells what its own policy would change in
 # informational and pedantic tags (an older Standards-Version, debhelper compat level, fields now
@@ -137,7 +145,7 @@ if [ "$suite" != bookworm ]; then
     tags=$(grep -vE '^[IPNX]: ' <<<"$tags" || true)
 fi
 [ -z "$tags" ] || fail "lintian tags:"$'\n'"$tags"
-echo "no tag for $(cd "$work/second/build/source" && echo *.dsc) $(cd "$work/first/build" && echo *.deb)"
+echo "no tag for $(cd "$work/first/build/source" && echo *.dsc) $(cd "$work/first/build" && echo *.deb)"
 
 if [ -n "$out" ]; then
     mkdir -p "$out"

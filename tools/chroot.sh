@@ -16,12 +16,36 @@
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 
 chroot_cache=${ORVANE_CHROOT_CACHE:-/var/cache/orvane}
-chroot_mirror=${ORVANE_MIRROR:-http://deb.debian.org/debian}
-chroot_security_mirror=${ORVANE_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
 
 chroot_fail() {
     echo "${0##*/}: FAIL: $*" >&2
     exit 1
+}
+
+# The archive this machine's apt takes the suite SUITE from (its sources, one-line or deb822),
+# or nothing. The suite of this machine's own release (as in /etc/os-release) finds the mirror of
+# Debian's packages, SUITE-security that of its security updates.
+#   chroot_apt_site SUITE
+chroot_apt_site() {
+    apt-get indextargets --no-release-info --format '$(SITE)' "Release: $1" "Target-Of: deb" "Component: main" |
+        sed -n 1p
+}
+
+# The mirror the environments of SUITE come from, and for a stable suite the one of its security
+# updates: ORVANE_MIRROR and ORVANE_SECURITY_MIRROR, or else those this machine's apt uses for its
+# own release, so that the environments come through whatever mirror or proxy the machine's
+# sources name.
+#   chroot_mirrors SUITE
+chroot_mirrors() {
+    local release
+    release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    chroot_mirror=${ORVANE_MIRROR:-$(chroot_apt_site "$release")}
+    [ -n "$chroot_mirror" ] ||
+        chroot_fail "no Debian mirror for '$release' among this machine's apt sources: set ORVANE_MIRROR to one"
+    [ "$1" = sid ] && return 0
+    chroot_security_mirror=${ORVANE_SECURITY_MIRROR:-$(chroot_apt_site "$release-security")}
+    [ -n "$chroot_security_mirror" ] ||
+        chroot_fail "no security mirror for '$release-security' among this machine's apt sources: set ORVANE_SECURITY_MIRROR to one"
 }
 
 # The most days a tarball of SUITE is used for.
@@ -55,6 +79,7 @@ chroot_make_tarball() {
     shift 2
     local tarball=$chroot_cache/$suite-$kind.tar archives=$chroot_cache/archives/$suite
     local wanted start=$SECONDS
+    chroot_mirrors "$suite"
     # The options of apt in the chroot: no recommended packages, as on Debian's build daemons; and
     # for unstable, whose Release file's Valid-Until date may lie in the past, no date check.
     local apt_options=('APT::Install-Recommends "false"')

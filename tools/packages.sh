@@ -14,6 +14,9 @@ DESKTOP_TEST_PACKAGES=(desktop-file-utils appstream appstream-compose librsvg2-c
 # The sound-server test: a private PulseAudio server, parec to record it, and the client library
 # SDL's PulseAudio backend loads.
 SOUND_TEST_PACKAGES=(pulseaudio pulseaudio-utils libpulse0)
+# The compiler cache of the builds on this machine (tools/quick-test.sh, tools/test.sh): a build
+# after a change recompiles only what the change touches, whatever build folder it is in.
+COMPILER_CACHE_PACKAGES=(ccache)
 # What tools/check-suite.sh and tools/check-package.sh need on this machine: mmdebstrap, which
 # makes the clean environments of a Debian suite (tools/chroot.sh), and git, which clones the
 # sources into them.
