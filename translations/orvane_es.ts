@@ -51,8 +51,8 @@ Tragaperras para un jugador: apuesta de 1 a %1 € y tira de la palanca.
       --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
 
-También admite las opciones de pantalla de Qt, como -platform, -display
-o -style: véase orvane(6).
+También se admiten las opciones de pantalla de Qt, como -platform,
+-display o -style: véase orvane(6).
 
 Web: &lt;https://orvane.example&gt;
 </translation>
