@@ -168,6 +168,13 @@ Web: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>Apuesta máxima: %1 €</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Web: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Tu nombre:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Web: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: el récord se ha guardado, pero su carpeta no se ha podido volcar al disco
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: sin sonido: %1
+</translation>
     </message>
 </context>
 <context>
@@ -214,7 +232,7 @@ Web: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: no hay ningún entorno gráfico disponible; inicia el juego desde una sesión de escritorio.
+        <translation>orvane: no hay ningún entorno gráfico disponible; inicia el juego desde una sesión de escritorio.
 </translation>
     </message>
 </context>
@@ -322,29 +340,6 @@ Web: &lt;https://orvane.example&gt;
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>Apuesta máxima: %1 €</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>%1 euros</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>%1 euros</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,13 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>Puntata massima: %1 €</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Sito web: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Il tuo nome:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: il record è stato salvato, ma non è stato possibile scrivere la sua cartella sul disco
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: audio non disponibile: %1
+</translation>
     </message>
 </context>
 <context>
@@ -214,7 +232,7 @@ Sito web: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: nessun ambiente grafico disponibile; avvia il gioco da una sessione desktop.
+        <translation>orvane: nessun ambiente grafico disponibile; avvia il gioco da una sessione desktop.
 </translation>
     </message>
 </context>
@@ -322,29 +340,6 @@ Sito web: &lt;https://orvane.example&gt;
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>Puntata massima: %1 €</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>%1 euro</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>%1 euro</translation>
     </message>
 </context>
 </TS>

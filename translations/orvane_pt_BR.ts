@@ -168,6 +168,13 @@ Site: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>Aposta máxima: € %1</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Site: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Seu nome:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Seu nome</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Site: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: o recorde foi salvo, mas não foi possível gravar a pasta dele no disco
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: sem som: %1
+</translation>
     </message>
 </context>
 <context>
@@ -214,7 +232,7 @@ Site: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: nenhum ambiente gráfico disponível; abra o jogo em uma sessão gráfica da área de trabalho.
+        <translation>orvane: nenhum ambiente gráfico disponível; abra o jogo em uma sessão gráfica da área de trabalho.
 </translation>
     </message>
 </context>
@@ -322,29 +340,6 @@ Site: &lt;https://orvane.example&gt;
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>Aposta máxima: € %1</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>€ %1</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>€ %1</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>%1 euros</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>%1 euros</translation>
     </message>
 </context>
 </TS>
