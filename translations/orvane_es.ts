@@ -323,7 +323,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por cualquier símbolo en los rodillos 2 y 3.</translation>
+        <translation>Vale por cualquier símbolo del segundo y el tercer rodillo.</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

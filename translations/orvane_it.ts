@@ -323,7 +323,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale come qualsiasi simbolo sui rulli 2 e 3.</translation>
+        <translation>Vale come qualsiasi simbolo sul secondo e sul terzo rullo.</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

@@ -323,7 +323,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por qualquer símbolo nos rolos 2 e 3.</translation>
+        <translation>Vale por qualquer símbolo no segundo e no terceiro rolo.</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
