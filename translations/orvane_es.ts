@@ -130,7 +130,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>¡Enhorabuena! ¡Nuevo récord!</translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -164,7 +164,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Te llevas %1.</translation>
+        <translation>Dejas la partida con %1.</translation>
     </message>
 </context>
 <context>

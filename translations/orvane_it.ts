@@ -130,7 +130,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>Complimenti! Nuovo record!</translation>
+        <translation>Nuovo record!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -164,7 +164,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Te ne vai con %1.</translation>
+        <translation>Lasci la partita con %1.</translation>
     </message>
 </context>
 <context>

@@ -130,7 +130,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>Parabéns! Novo recorde!</translation>
+        <translation>Novo recorde!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -164,7 +164,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Você sai com %1.</translation>
+        <translation>Você sai do jogo com %1.</translation>
     </message>
 </context>
 <context>
