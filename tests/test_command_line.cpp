@@ -12,7 +12,41 @@ class CommandLineTest : public QObject
 private slots:
     void answers_data();
     void answers();
+    void helpWholeInEachLanguage_data();
+    void helpWholeInEachLanguage();
 };
+
+namespace {
+
+// What the game answers to a command line under an environment: its exit status (-1 for a crash
+// or a game started instead of answering), its standard output, and its error lines, the
+// toolkit's own warnings, such as a missing runtime folder, set apart: they are not the game's.
+struct Answer
+{
+    int status = -1;
+    QString output;
+    QStringList errorLines;
+};
+
+Answer runGame(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(ORVANE_PROGRAM, arguments);
+    // A command line the game wrongly took for a game to play would leave it running.
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        return {};
+    }
+    Answer answer{game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1,
+                  QString::fromUtf8(game.readAllStandardOutput()),
+                  QString::fromUtf8(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
+    answer.errorLines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
+    return answer;
+}
+
+} // namespace
 
 void CommandLineTest::answers_data()
 {
@@ -65,30 +99,61 @@ void CommandLineTest::answers()
         environment.remove(variable);
     if (display)
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(ORVANE_PROGRAM, arguments);
-    // A command line the game wrongly took for a game to play would leave it running.
-    if (!game.waitForFinished(60000)) {
-        game.kill();
-        game.waitForFinished();
-        QFAIL("the game started instead of answering");
-    }
-    const QString output = QString::fromUtf8(game.readAllStandardOutput());
-    // The toolkit's own warnings, such as a missing runtime folder, are not the game's to judge.
-    QStringList errorLines = QString::fromUtf8(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    errorLines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
-
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), status);
+    const Answer answer = runGame(arguments, environment);
+    QCOMPARE(answer.status, status);
     if (status == 0) {
-        QCOMPARE(output.section('\n', 0, 0), expected);
-        QVERIFY(output.endsWith('\n'));
-        QCOMPARE(errorLines, QStringList());
+        QCOMPARE(answer.output.section('\n', 0, 0), expected);
+        QVERIFY(answer.output.endsWith('\n'));
+        QCOMPARE(answer.errorLines, QStringList());
     } else {
-        QCOMPARE(output, QString());
-        QCOMPARE(errorLines.join('\n'), expected);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.errorLines.join('\n'), expected);
     }
+}
+
+void CommandLineTest::helpWholeInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("help");
+
+    // The highest stake is the rules' own, written in each language's form.
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "Utilisation : orvane [OPTION]...\n"
+                           "Bandit manchot pour un joueur : misez de 1 à 50 € et tirez le levier.\n"
+                           "\n"
+                           "      --help     afficher cette aide et quitter\n"
+                           "      --version  afficher la version et quitter\n"
+                           "\n"
+                           "Les options de Qt pour l'affichage sont acceptées aussi, comme -platform,\n"
+                           "-display ou -style : voir orvane(6).\n"
+                           "\n"
+                           "Page d'accueil : <https://orvane.example>\n";
+    const QString english = "Usage: orvane [OPTION]...\n"
+                            "A one-armed bandit for one player: stake €1 to €50 and pull the lever.\n"
+                            "\n"
+                            "      --help     display this help and exit\n"
+                            "      --version  output version information and exit\n"
+                            "\n"
+                            "Qt's display options, such as -platform, -display and -style, are\n"
+                            "accepted too; see orvane(6).\n"
+                            "\n"
+                            "Website: <https://orvane.example>\n";
+    QTest::newRow("en") << "en_US.UTF-8" << english;
+    QTest::newRow("en_GB") << "en_GB.UTF-8" << english;
+    QTest::newRow("sv, no catalogue") << "sv_SE.UTF-8" << english;
+}
+
+void CommandLineTest::helpWholeInEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, help);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(variable);
+    environment.insert("LANG", locale);
+    const Answer answer = runGame({"--help"}, environment);
+    QCOMPARE(answer.status, 0);
+    QCOMPARE(answer.output, help);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -663,8 +663,9 @@ void LanguagesTest::moneyAsEachLocaleWritesIt()
     if (code == QLatin1String("fr"))
         QSKIP("French keeps the game's own forms");
     // Every amount of euros the windows show or say, alone or in a sentence, is written as the
-    // language's locale writes it, its blanks compared as blanks.
-    const QRegularExpression amount(QStringLiteral("-?€\\s?-?\\d+|-?\\d+\\s?€"));
+    // language's locale writes it, with the sign and not the word, its blanks compared as blanks.
+    const QRegularExpression amount(QStringLiteral("-?€\\s?-?\\d+|-?\\d+\\s?(€|euros?\\b)"),
+                                    QRegularExpression::CaseInsensitiveOption);
     const auto blanksAsSpaces = [](QString text) {
         return text.replace(QRegularExpression(QStringLiteral("\\s")), QStringLiteral(" "));
     };
