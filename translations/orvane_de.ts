@@ -74,7 +74,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gains - Meilleur Score - A propos</source>
-        <translation>Gewinnplan, Rekord und Info</translation>
+        <translation>Gewinnplan – Rekord – Über Orvane</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -214,7 +214,7 @@ Website: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: Keine grafische Anzeige verfügbar; starten Sie das Spiel in einer Desktop-Sitzung.
+        <translation>orvane: Keine grafische Anzeige verfügbar; starten Sie das Spiel in einer Desktop-Sitzung.
 </translation>
     </message>
 </context>
@@ -253,11 +253,11 @@ Website: &lt;https://orvane.example&gt;
     <name>WinningsWindow</name>
     <message>
         <source>Les Gains - Meilleur Score - A propos</source>
-        <translation>Gewinnplan, Rekord und Info</translation>
+        <translation>Gewinnplan – Rekord – Über Orvane</translation>
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Gewinnplan für 1 € </translation>
+        <translation>Gewinnplan bei 1 € Einsatz </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -281,7 +281,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>Orvane-Team – Dezember 2026</translation>
+        <translation>Das Orvane-Team – Dez. 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>
@@ -293,7 +293,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Mit PayPal spenden – kostenlos, schnell und sicher.</translation>
+        <translation>Mit PayPal spenden – kostenlos, schnell und sicher</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -305,7 +305,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Ersetzt jedes Symbol auf der zweiten und dritten Walze.</translation>
+        <translation>Ersetzt jedes Symbol auf der zweiten und dritten Walze</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

@@ -74,7 +74,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gains - Meilleur Score - A propos</source>
-        <translation>Uitbetalingen, topscore en info</translation>
+        <translation>Uitbetalingstabel – Topscore – Over Orvane</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -214,7 +214,7 @@ Website: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: geen grafisch scherm beschikbaar; start het spel vanuit een bureaubladsessie.
+        <translation>orvane: geen grafisch scherm beschikbaar; start het spel vanuit een bureaubladsessie.
 </translation>
     </message>
 </context>
@@ -253,11 +253,11 @@ Website: &lt;https://orvane.example&gt;
     <name>WinningsWindow</name>
     <message>
         <source>Les Gains - Meilleur Score - A propos</source>
-        <translation>Uitbetalingen, topscore en info</translation>
+        <translation>Uitbetalingstabel – Topscore – Over Orvane</translation>
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Uitbetaling bij € 1 </translation>
+        <translation>Uitbetalingstabel bij € 1 </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -281,7 +281,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>Orvane-team – december 2026</translation>
+        <translation>Het Orvane-team – dec. 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>
@@ -293,7 +293,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Doneren met PayPal: gratis, snel en veilig.</translation>
+        <translation>Doneren met PayPal: gratis, snel en veilig</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -305,7 +305,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Telt als elk symbool op de tweede en derde rol.</translation>
+        <translation>Telt als elk symbool op de tweede en derde rol</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

@@ -74,7 +74,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gains - Meilleur Score - A propos</source>
-        <translation>Tabela wypłat, rekord i informacje</translation>
+        <translation>Tabela wypłat – Rekord – O grze</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -214,7 +214,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: brak ekranu graficznego; uruchom grę w sesji pulpitu.
+        <translation>orvane: brak ekranu graficznego; uruchom grę w sesji pulpitu.
 </translation>
     </message>
 </context>
@@ -253,7 +253,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     <name>WinningsWindow</name>
     <message>
         <source>Les Gains - Meilleur Score - A propos</source>
-        <translation>Tabela wypłat, rekord i informacje</translation>
+        <translation>Tabela wypłat – Rekord – O grze</translation>
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
@@ -293,7 +293,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Wesprzyj przez PayPal – bez opłat, szybko i bezpiecznie.</translation>
+        <translation>Wesprzyj przez PayPal – bez opłat, szybko i bezpiecznie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -305,7 +305,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Zastępuje dowolny symbol na drugim i trzecim bębnie.</translation>
+        <translation>Zastępuje dowolny symbol na drugim i trzecim bębnie</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
