@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Aufruf: orvane [OPTION]...
-Einarmiger Bandit für einen Spieler: Setzen Sie 1 bis %1 € und ziehen Sie am Hebel.
+Einarmiger Bandit für einen Spieler: 1 bis %1 € setzen und am Hebel ziehen.
 
       --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformation anzeigen und beenden

@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Składnia: orvane [OPCJA]...
-Jednoręki bandyta dla jednego gracza: postaw od 1 do %1 € i pociągnij za dźwignię.
+Jednoręki bandyta dla jednego gracza: postaw od 1 do %1 € i pociągnij dźwignię.
 
       --help     wyświetlenie tego opisu i zakończenie
       --version  wyświetlenie informacji o wersji i zakończenie
