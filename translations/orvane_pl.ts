@@ -54,7 +54,7 @@ Jednoręki bandyta dla jednego gracza: postaw od 1 do %1 € i pociągnij dźwi
 Przyjmowane są też opcje wyświetlania Qt, takie jak -platform,
 -display czy -style; zob. orvane(6).
 
-Strona internetowa: &lt;https://orvane.example&gt;
+Strona WWW: &lt;https://orvane.example&gt;
 </translation>
     </message>
 </context>
@@ -285,7 +285,7 @@ Strona internetowa: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Url : %1</source>
-        <translation>Strona: %1</translation>
+        <translation>Strona WWW: %1</translation>
     </message>
     <message>
         <source>E-Mail : %1</source>
