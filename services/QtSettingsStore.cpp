@@ -5,6 +5,7 @@
 #include "Interrupted.h"
 #include "SettingsFileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -431,7 +432,12 @@ bool QtSettingsStore::update(const std::string& section, const std::vector<std::
     // the save a failure.
     removeLeftTemporaries(target);
     if (!syncFolder(QFileInfo(target).path()))
-        std::fprintf(stderr, "orvane: %s: the record is in place, but its folder could not be flushed to the disk\n",
-                     nativePath(target).constData());
+        std::fputs(QCoreApplication::translate("QtSettingsStore",
+                                               "orvane : %1 : le meilleur score est enregistré, mais son dossier "
+                                               "n'a pas pu être écrit sur le disque\n")
+                       .arg(target)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
     return true;
 }

@@ -18,21 +18,34 @@ fail() {
     failures=$((failures + 1))
 }
 
-echo "== desktop entry and metainfo as written"
-entries=("$root"/packaging/*.desktop)
-metainfos=("$root"/packaging/*.metainfo.xml)
-[ ${#entries[@]} -eq 1 ] && [ ${#metainfos[@]} -eq 1 ] || fail "one desktop entry and one metainfo expected in packaging/"
+echo "== desktop entry and metainfo, every language merged in"
+entries=("$build"/packaging/*.desktop)
+metainfos=("$build"/packaging/*.metainfo.xml)
+[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] && [ ${#metainfos[@]} -eq 1 ] && [ -f "${metainfos[0]}" ] ||
+    fail "one desktop entry and one metainfo expected in $build/packaging/"
 desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "${metainfos[@]}" || fail "appstreamcli validate"
+# Every language of a .po in translations/ reaches both files, with each text translated: a
+# language whose entry or page falls back to English for a text is missing that text.
+languages=$(cd "$root/translations" && ls -- *.po | sed 's/\.po$//')
+for language in $languages; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "${entries[0]}" || fail "the desktop entry has no $key[$language]"
+    done
+    english=$(grep -c '<\(summary\|developer_name\|p\|li\|caption\)>' "${metainfos[0]}")
+    translated=$(grep -c "<\\(summary\\|developer_name\\|p\\|li\\|caption\\) xml:lang=\"$language\">" "${metainfos[0]}")
+    [ "$translated" -eq "$english" ] || fail "the metainfo has $translated of its $english texts in $language"
+    grep -q "<lang percentage=\"100\">$language</lang>" "${metainfos[0]}" || fail "the metainfo does not list $language"
+done
 # A search in a software centre and one in the desktop's menu find the game by the same words, in
-# each language: the metainfo's keywords are the desktop entry's. $1: "" for English, "fr".
+# each language: the metainfo's keywords are the desktop entry's. $1: "" for English, or a language.
 entry_keywords() {
     sed -n "s/^Keywords${1:+\\[$1\\]}=//p" "${entries[0]}" | tr ';' '\n' | sed '/^$/d'
 }
 metainfo_keywords() {
     sed -n "s|^ *<keyword${1:+ xml:lang=\"$1\"}>\\(.*\\)</keyword>\$|\\1|p" "${metainfos[0]}"
 }
-for language in "" fr; do
+for language in "" $languages; do
     [ "$(entry_keywords "$language")" = "$(metainfo_keywords "$language")" ] ||
         fail "the metainfo's keywords${language:+ [$language]} are not the desktop entry's:" \
             "$(metainfo_keywords "$language" | paste -sd ';') against $(entry_keywords "$language" | paste -sd ';')"
