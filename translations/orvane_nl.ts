@@ -168,6 +168,13 @@ Website: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>Inzet tot € %1</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Website: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Je naam:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Je naam</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Website: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: de topscore is opgeslagen, maar de map ervan kon niet naar de schijf worden geschreven
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: geen geluid: %1
+</translation>
     </message>
 </context>
 <context>
@@ -322,29 +340,6 @@ Website: &lt;https://orvane.example&gt;
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>Inzet tot € %1</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>€ %1</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>€ %1</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>€ %1</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>€ %1</translation>
     </message>
 </context>
 </TS>

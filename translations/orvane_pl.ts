@@ -168,6 +168,13 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>Stawka do %1 €</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Strona WWW: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Twoje imię:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Twoje imię</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>QtSettingsStore</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: rekord został zapisany, ale nie udało się zapisać jego katalogu na dysk
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: brak dźwięku: %1
+</translation>
     </message>
 </context>
 <context>
@@ -322,29 +340,6 @@ Strona WWW: &lt;https://orvane.example&gt;
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>Stawka do %1 €</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>%1 €</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>%1 €</translation>
     </message>
 </context>
 </TS>
