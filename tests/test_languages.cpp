@@ -379,7 +379,7 @@ void addLanguageRows()
 // and signs is no French left behind.
 bool sameInBothLanguages(const QString& text)
 {
-    static const QStringList kWords{"Orvane", "v", "BAR", "OK", "Game", "Over", "Orange", "https", "orvane",
+    static const QStringList kWords{"Orvane", "v", "Version", "BAR", "OK", "Game", "Over", "Orange", "https", "orvane",
                                     "example", "home", "joueur", "config", "conf"};
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     for (auto match = word.globalMatch(text); match.hasNext();) {
@@ -623,12 +623,18 @@ void LanguagesTest::eachLanguageAsAPlayerMeetsIt_data()
                         << "€99" << "Best score: -€5" << "Paste";
     QTest::newRow("en_GB") << "en_GB.UTF-8" << "No win – Bank €99" << "Bankrupt! The bank does not give credit."
                            << "€99" << "Best score: -€5" << "Paste";
-    QTest::newRow("de") << "de_DE.UTF-8" << "" << "" << "99 €" << "" << "Einfügen";
-    QTest::newRow("es") << "es_ES.UTF-8" << "" << "" << "99 €" << "" << "Pegar";
-    QTest::newRow("it") << "it_IT.UTF-8" << "" << "" << "99 €" << "" << "Incolla";
-    QTest::newRow("nl") << "nl_NL.UTF-8" << "" << "" << "€ 99" << "" << "Plakken";
-    QTest::newRow("pl") << "pl_PL.UTF-8" << "" << "" << "99 €" << "" << "Wklej";
-    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "" << "" << "€ 99" << "" << "Colar";
+    QTest::newRow("de") << "de_DE.UTF-8" << "Leider verloren – Guthaben: 99 €" << "Pleite! Die Bank gibt keinen Kredit!"
+                       << "99 €" << "Rekord: -5 €" << "Einfügen";
+    QTest::newRow("es") << "es_ES.UTF-8" << "Sin premio – Saldo 99 €" << "¡Bancarrota! La banca no fía."
+                       << "99 €" << "Récord: -5 €" << "Pegar";
+    QTest::newRow("it") << "it_IT.UTF-8" << "Nessuna vincita – Credito 99 €" << "Bancarotta! Il banco non fa credito!"
+                       << "99 €" << "Record: -5 €" << "Incolla";
+    QTest::newRow("nl") << "nl_NL.UTF-8" << "Geen winst – Saldo: € 99" << "Failliet! De bank geeft geen krediet!"
+                       << "€ 99" << "Topscore: -€ 5" << "Plakken";
+    QTest::newRow("pl") << "pl_PL.UTF-8" << "Pudło! – Saldo: 99 €" << "Bankructwo! Bank nie udziela kredytu!"
+                       << "99 €" << "Rekord: -5 €" << "Wklej";
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "Não foi dessa vez – Saldo € 99" << "Você faliu! A banca não vende fiado."
+                          << "€ 99" << "Recorde: -€ 5" << "Colar";
 }
 
 void LanguagesTest::eachLanguageAsAPlayerMeetsIt()
@@ -639,10 +645,10 @@ void LanguagesTest::eachLanguageAsAPlayerMeetsIt()
     QFETCH(QString, bank);
     QFETCH(QString, negativeRecord);
     QFETCH(QString, paste);
-    // The money forms' blanks are Qt's no-break spaces.
+    // The money forms' blanks are no-break spaces.
     const auto spaced = [](QString text) { return text.replace(QChar(0xA0), QLatin1Char(' ')); };
     const QMap<QString, QString>& texts = everyText(locale);
-    QCOMPARE(textAt(texts, QStringLiteral("main"), QStringLiteral(":reelFrame.caption")), caption);
+    QCOMPARE(spaced(textAt(texts, QStringLiteral("main"), QStringLiteral(":reelFrame.caption"))), caption);
     QCOMPARE(textAt(texts, QStringLiteral("message3"), QStringLiteral(":qt_msgbox_label.text")), bankrupt);
     QCOMPARE(spaced(textAt(texts, QStringLiteral("main"), QStringLiteral(":bankLabel.text"))), bank);
     QCOMPARE(spaced(probeUnder(QStringLiteral("negative"), {QStringLiteral("LANG=") + locale}).value(0)), negativeRecord);
@@ -664,10 +670,10 @@ void LanguagesTest::moneyAsEachLocaleWritesIt()
         QSKIP("French keeps the game's own forms");
     // Every amount of euros the windows show or say, alone or in a sentence, is written as the
     // language's locale writes it, with the sign and not the word, its blanks compared as blanks.
-    const QRegularExpression amount(QStringLiteral("-?€\\s?-?\\d+|-?\\d+\\s?(€|euros?\\b)"),
+    const QRegularExpression amount(QStringLiteral("-?€[\\s\\x{A0}\\x{202F}]?-?\\d+|-?\\d+[\\s\\x{A0}\\x{202F}]?(€|euros?\\b)"),
                                     QRegularExpression::CaseInsensitiveOption);
     const auto blanksAsSpaces = [](QString text) {
-        return text.replace(QRegularExpression(QStringLiteral("\\s")), QStringLiteral(" "));
+        return text.replace(QRegularExpression(QStringLiteral("[\\s\\x{A0}\\x{202F}]")), QStringLiteral(" "));
     };
     const QLocale language(code);
     QStringList faults;
