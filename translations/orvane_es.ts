@@ -311,7 +311,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Haz un donativo con PayPal: gratis, rápido y seguro.</translation>
+        <translation>Haz un donativo con PayPal: gratis, rápido y seguro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -323,7 +323,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por cualquier símbolo del segundo y el tercer rodillo.</translation>
+        <translation>Vale por cualquier símbolo del segundo y el tercer rodillo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

@@ -311,7 +311,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Fai una donazione con PayPal: gratis, veloce e sicuro.</translation>
+        <translation>Fai una donazione con PayPal: gratis, veloce e sicuro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -323,7 +323,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale come qualsiasi simbolo sul secondo e sul terzo rullo.</translation>
+        <translation>Vale come qualsiasi simbolo sul secondo e sul terzo rullo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

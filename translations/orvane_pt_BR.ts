@@ -311,7 +311,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Faça uma doação com o PayPal: grátis, rápido e seguro.</translation>
+        <translation>Faça uma doação com o PayPal: grátis, rápido e seguro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -323,7 +323,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por qualquer símbolo no segundo e no terceiro rolo.</translation>
+        <translation>Vale por qualquer símbolo no segundo e no terceiro rolo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
