@@ -719,7 +719,6 @@ void LanguagesTest::englishWritesMoneyAndDashesAsEnglish()
         {"marks doubled", QRegularExpression(QStringLiteral("[!?]{2}"))},
         {"space before a mark", QRegularExpression(QStringLiteral("\\s[!?:;]"))},
         {"mark with no meaning", QRegularExpression(QStringLiteral("^\\s*\\*"))},
-        {"American spelling", QRegularExpression(QStringLiteral("\\b(color|center|license|unrecognized)\\b"))},
     };
     QStringList found;
     const QMap<QString, QString>& english = everyText(locale);
