@@ -232,7 +232,7 @@ Site: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>orvane: nenhum ambiente gráfico disponível; abra o jogo em uma sessão gráfica da área de trabalho.
+        <translation>orvane: nenhum ambiente gráfico disponível; inicie o jogo em uma sessão gráfica.
 </translation>
     </message>
 </context>
