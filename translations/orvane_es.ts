@@ -232,7 +232,7 @@ Web: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>orvane: no hay ningún entorno gráfico disponible; inicia el juego desde una sesión de escritorio.
+        <translation>orvane: no hay entorno gráfico; inicia el juego desde una sesión de escritorio.
 </translation>
     </message>
 </context>
