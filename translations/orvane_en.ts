@@ -299,7 +299,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>The Orvane team – December 2026</translation>
+        <translation>The Orvane team – Dec 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>

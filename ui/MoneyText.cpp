@@ -21,7 +21,7 @@ bool speaksFrench(const QLocale& locale)
 
 QString frenchForm(double euros, const char* unit)
 {
-    return QString::fromStdString(spacedForm(euros)) + QLatin1Char(' ') + QLatin1String(unit);
+    return QString::fromStdString(spacedForm(euros)) + QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
 } // namespace
@@ -31,9 +31,13 @@ QString localeForm(const QLocale& locale, double euros)
     QLocale ungrouped = locale;
     ungrouped.setNumberOptions(ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
     const QString euro = QStringLiteral("€");
-    if (std::trunc(euros) == euros && std::fabs(euros) < kLargestWhole)
-        return ungrouped.toCurrencyString(static_cast<qlonglong>(euros) + 0LL, euro);
-    return ungrouped.toCurrencyString(euros, euro, QLocale::FloatingPointShortest);
+    const double size = std::fabs(euros);
+    // A loss is the locale's form with its minus sign in front, as a player writes one: the
+    // parentheses of some locales' data ("(€5)" in English) are a bookkeeper's.
+    const QString minus = euros < 0 ? locale.negativeSign() : QString();
+    if (std::trunc(size) == size && size < kLargestWhole)
+        return minus + ungrouped.toCurrencyString(static_cast<qlonglong>(size), euro);
+    return minus + ungrouped.toCurrencyString(size, euro, QLocale::FloatingPointShortest);
 }
 
 QString amount(double euros)

@@ -78,7 +78,15 @@ cached=$(sed -n "s#.*<icon type=\"cached\" width=\"64\" height=\"64\">\($icon\.\
 [ -n "$cached" ] && [ -f "$composed/out/usr/share/swcatalog/icons/orvane/64x64/$cached" ] ||
     fail "the catalog entry has no icon"
 grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
-grep -q '<lang percentage="100">fr</lang>' <<<"$catalog" || fail "the catalog entry does not give French as complete"
+# A software centre shows the game in each language the metainfo is translated into, and lists
+# each language the game speaks as complete.
+for language in $languages; do
+    grep -q "<summary xml:lang=\"$language\">" <<<"$catalog" || fail "the catalog entry has no summary in $language"
+done
+for language in $(sed -n 's|^ *<lang percentage="100">\(.*\)</lang>$|\1|p' "${metainfos[0]}"); do
+    grep -q "<lang percentage=\"100\">$language</lang>" <<<"$catalog" ||
+        fail "the catalog entry does not give $language as complete"
+done
 # The hints the composer gave the entry, each with the severity its list of hints declares.
 hints="$composed/hints/orvane.hints.yaml"
 for tag in $(sed -n 's/^ *- tag: //p' "$hints"); do
