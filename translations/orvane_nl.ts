@@ -45,7 +45,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
-        <translation>Gebruik: orvane [OPTIE]...
+        <translation>Gebruik:  orvane [OPTIE]...
 Eenarmige bandiet voor één speler: zet €&#xa0;1 tot €&#xa0;%1 in en trek aan de hendel.
 
       --help     deze hulptekst tonen en stoppen
