@@ -6,7 +6,7 @@
 #include "services/ClockRandomSource.h"
 #include "services/DesktopLinkOpener.h"
 #include "services/ProgramFolder.h"
-#include "services/QtSettingsStore.h"
+#include "services/SettingsFileStore.h"
 #include "services/SdlClipPlayer.h"
 #include "services/Services.h"
 #include "services/WaveLoader.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 
     // Before the player, which may still be reading the clips from it as the game ends.
     const auto clipFolder = findClipFolder(findProgramFolder(), orvane::kClipsFromProgram);
-    QtSettingsStore store;
+    SettingsFileStore store;
     BestScoreRecord record;
     ClockRandomSource random;
     SdlClipPlayer speaker;

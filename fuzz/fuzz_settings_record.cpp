@@ -8,7 +8,7 @@
 #include "services/BestScoreRecord.h"
 #include "services/IniReading.h"
 #include "services/NumberForms.h"
-#include "services/QtSettingsStore.h"
+#include "services/SettingsFileStore.h"
 #include "services/SettingsStore.h"
 #include "tests/support/StoredScoreText.h"
 
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     checkDamageBeforeRecord(input);
     useConfigurationFolder();
-    QtSettingsStore store;
+    SettingsFileStore store;
     const QString path = store.fileName();
 
     const bool damaged = readIni(input, {}, {}).damaged;
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(damaged ? view(copy) == input : copy == "(no file)",
               "a damaged file, and only a damaged one, is kept beside as it was");
     fuzzCheck(!readIni(view(fileBytes(path)), {}, {}).damaged, "what the game writes reads whole");
-    QtSettingsStore nextStart;
+    SettingsFileStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);
     fuzzCheck(read.bestScore == next.bestScore, "the new score reads back");

@@ -21,15 +21,42 @@ SettingsFileLock::~SettingsFileLock()
     ::close(descriptor_);
 }
 
+namespace {
+
+// Opens the lock file, never where a link leads, and never blocked by a named pipe in its place.
+int openLockFile(const QByteArray& name, const QByteArray& record)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    for (;;) {
+        const int made =
+            retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666); });
+        if (made >= 0) {
+            struct stat shared = {};
+            if (::stat(record.constData(), &shared) == 0) {
+                ::fchown(made, uid_t(-1), shared.st_gid);
+                ::fchmod(made, shared.st_mode & 0666);
+            }
+            return made;
+        }
+        if (errno != EEXIST)
+            return -1;
+        int opened = retryingInterrupted([&name] { return ::open(name.constData(), O_RDWR | kFlags); });
+        if (opened < 0 && errno == EACCES)
+            opened = retryingInterrupted([&name] { return ::open(name.constData(), O_RDONLY | kFlags); });
+        // Gone between the two opens: its holder removed it as it let go.
+        if (opened >= 0 || errno != ENOENT)
+            return opened;
+    }
+}
+
+} // namespace
+
 bool SettingsFileLock::lock(std::chrono::milliseconds patience)
 {
     const QByteArray name = QFile::encodeName(fileName_);
     const auto givingUp = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        // Never where a link leads, and never blocked by a named pipe in the file's place.
-        const int descriptor = retryingInterrupted([&name] {
-            return ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-        });
+        const int descriptor = openLockFile(name, QFile::encodeName(record_));
         if (descriptor < 0)
             return false;
         struct stat opened = {};
@@ -41,7 +68,8 @@ bool SettingsFileLock::lock(std::chrono::milliseconds patience)
             struct stat named = {};
             if (::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev
                 && named.st_ino == opened.st_ino) {
-                // A lock file the library finds recent is one it leaves alone.
+                // A lock file the library finds recent is one it leaves alone (when the game may
+                // write it).
                 ::futimens(descriptor, nullptr);
                 descriptor_ = descriptor;
                 return true;

@@ -1,6 +1,7 @@
 #include "services/BestScoreRecord.h"
 #include "services/NumberForms.h"
-#include "services/QtSettingsStore.h"
+#include "services/SafeFileReplacement.h"
+#include "services/SettingsFileStore.h"
 #include "support/MachineRig.h"
 #include "support/SettingsFileRows.h"
 #include "support/StoredScoreText.h"
@@ -72,6 +73,13 @@ private slots:
     void fileKeepsItsSharing_data();
     void fileKeepsItsSharing();
     void fileOfAnotherGroupIsWrittenInPlace();
+    void inPlaceSaveLeavesOneWholeRecord_data();
+    void inPlaceSaveLeavesOneWholeRecord();
+    void sharedFileOfAnotherPlayer_data();
+    void sharedFileOfAnotherPlayer();
+    void lockFileSharesAsTheRecord();
+    void linkChangedDuringTheWaitIsFollowedAgain();
+    void fileNamedLikeALeftoverIsKept();
     void saveTouchesNothingElseInTheFolder_data();
     void saveTouchesNothingElseInTheFolder();
     void lockFileStates_data();
@@ -84,9 +92,9 @@ private slots:
     void relativeConfigurationFolderIsIgnored();
 
 private:
-    using RealStoreRig = BasicMachineRig<ScriptedRandom, QtSettingsStore>;
+    using RealStoreRig = BasicMachineRig<ScriptedRandom, SettingsFileStore>;
 
-    QString settingsFilePath() const { return QtSettingsStore().fileName(); }
+    QString settingsFilePath() const { return SettingsFileStore().fileName(); }
     void writeSettingsFile(const QByteArray& bytes) const { writeFile(settingsFilePath(), bytes); }
     void writeFile(const QString& path, const QByteArray& bytes) const;
     QByteArray fileBytes(const QString& path) const;
@@ -99,7 +107,9 @@ private:
         QString said;
     };
     RecordWriterRun runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill = {},
-                                    int bound = 60000, const QStringList& runner = {}) const;
+                                    int bound = 60000, const QStringList& runner = {}, const QByteArray& at = {}) const;
+    std::unique_ptr<QProcess> startRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
+                                                const QStringList& runner, const QByteArray& at) const;
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -177,7 +187,7 @@ QStringList RecordTest::describedEntries(const QString& folder) const
 
 void RecordTest::nothingStored()
 {
-    QtSettingsStore store;
+    SettingsFileStore store;
     BestScoreRecord record;
     record.load(store);
     QCOMPARE(storedScoreText(store), std::string());
@@ -212,10 +222,10 @@ void RecordTest::writtenRecordReadsBack()
     BestScoreRecord written;
     written.bestScore = score;
     written.bestName = name.toStdString();
-    QtSettingsStore store;
+    SettingsFileStore store;
     QVERIFY(written.save(store));
 
-    QtSettingsStore nextStart;
+    SettingsFileStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);
     QCOMPARE(read.bestScore, score);
@@ -231,9 +241,16 @@ void RecordTest::fileLayout()
     BestScoreRecord record;
     record.bestScore = 150;
     record.bestName = "Alice";
-    QtSettingsStore store;
-    QVERIFY(record.save(store));
+    SettingsFileStore store;
+    const mode_t mask = ::umask(022);
+    const bool kept = record.save(store);
+    ::umask(mask);
+    QVERIFY(kept);
 
+    // A first record file is made as any new file, past the user's file mode mask.
+    struct stat made = {};
+    QCOMPARE(::stat(QFile::encodeName(settingsFilePath()).constData(), &made), 0);
+    QCOMPARE(int(made.st_mode & 07777), 0644);
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[Settings]\nHautScore=150\nNomScore=Alice\n"));
@@ -250,7 +267,7 @@ void RecordTest::settingsFile()
     QFETCH(SettingsFileCase, file);
 
     QVERIFY(writeSettingsFileCase(file, settingsFilePath()));
-    QtSettingsStore store;
+    SettingsFileStore store;
     BestScoreRecord record;
     record.load(store);
     QCOMPARE(record.bestScore, file.score);
@@ -330,7 +347,7 @@ void RecordTest::quitAboveRecordSetsDamagedFileAside()
     if (!file.fileLink.isEmpty() && file.damaged)
         compareWithCase(configuration.filePath("linked/Orvane.conf"), file);
 
-    QtSettingsStore nextStart;
+    SettingsFileStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);
     QCOMPARE(read.bestScore, std::max(file.score, 0.0) + 1);
@@ -368,7 +385,7 @@ void RecordTest::quitAboveRecordKeepsEveryCopy()
     if (damaged)
         QCOMPARE(fileBytes(copies + ".3"), content);
     QCOMPARE(folderEntries().size(), damaged ? 4 : 3);
-    QtSettingsStore nextStart;
+    SettingsFileStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);
     QCOMPARE(read.bestScore, 9001.0);
@@ -408,7 +425,7 @@ void RecordTest::soundFileKeepsItsOtherLines()
     BestScoreRecord record;
     record.bestScore = 150;
     record.bestName = "Bob, Alice";
-    QtSettingsStore store;
+    SettingsFileStore store;
     QVERIFY(record.save(store));
     QCOMPARE(fileBytes(settingsFilePath()), after);
     QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
@@ -430,7 +447,7 @@ void RecordTest::unwritableFileIsReported()
     QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath()).path()));
     QVERIFY(pipe ? ::mkfifo(QFile::encodeName(settingsFilePath()).constData(), 0600) == 0
                  : QDir().mkpath(settingsFilePath()));
-    QtSettingsStore store;
+    SettingsFileStore store;
     BestScoreRecord record;
     record.load(store);
     QCOMPARE(record.bestScore, 0.0);
@@ -556,7 +573,7 @@ void RecordTest::faultedSaveLeavesOneWholeRecord()
     BestScoreRecord next;
     next.bestScore = 200;
     next.bestName = "Carole";
-    QtSettingsStore store;
+    SettingsFileStore store;
     QVERIFY(next.save(store));
     for (const QString& entry : folderEntries())
         QVERIFY2(entry == "Orvane.conf" || entry.startsWith("Orvane.conf.damaged"), qPrintable(entry));
@@ -574,6 +591,8 @@ void RecordTest::fileKeepsItsSharing_data()
         QTest::addRow("%s, 0000, read by root alone", file.name) << file.content << 0 << QByteArray();
         QTest::addRow("%s, 0660, a group of the writer's", file.name) << file.content << 0660 << QByteArray("group");
         QTest::addRow("%s, 0600, an access list", file.name) << file.content << 0600 << QByteArray("access list");
+        QTest::addRow("%s, 0644, none, the folder's default list granting more", file.name)
+            << file.content << 0644 << QByteArray("default access list");
     }
 }
 
@@ -654,13 +673,19 @@ void RecordTest::fileKeepsItsSharing()
         if (::setxattr(path.constData(), "system.posix_acl_access", list.constData(), std::size_t(list.size()), 0) != 0)
             QSKIP("the test folder's file system keeps no access control lists");
         QVERIFY(!accessListOf(settingsFilePath()).isEmpty());
+    } else if (sharing == "default access list") {
+        // Given to every new file of the folder, which the old file was not.
+        const QByteArray list = accessListGrantingOthers();
+        const QByteArray folder = QFile::encodeName(QFileInfo(settingsFilePath()).path());
+        if (::setxattr(folder.constData(), "system.posix_acl_default", list.constData(), std::size_t(list.size()), 0) != 0)
+            QSKIP("the test folder's file system keeps no access control lists");
     }
     const QString before = sharingOf(settingsFilePath());
     const mode_t mask = ::umask(022);
     BestScoreRecord record;
     record.bestScore = 100;
     record.bestName = "Bob";
-    QtSettingsStore store;
+    SettingsFileStore store;
     const bool kept = record.save(store);
     ::umask(mask);
 
@@ -707,6 +732,241 @@ void RecordTest::fileOfAnotherGroupIsWrittenInPlace()
     QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
 }
 
+void RecordTest::inPlaceSaveLeavesOneWholeRecord_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QByteArray>("at"); // the calls of the step faulted, counted over the save
+    QTest::addColumn<QByteArray>("kill");
+    QTest::addColumn<int>("status"); // the quit's: 0 for "Bravo", 1 for the failure said, -1 killed
+    QTest::addColumn<bool>("replaced"); // the next game reads the new record
+    QTest::addColumn<bool>("backupNamed"); // the failure says where the old record is
+
+    // The steps of a save in place in their order (see fault_shim.cpp): the backup's (its
+    // creation, mode, write, flush, closing, its rename to its name, the folder's flush), then
+    // the file's (write, cut, flush, closing), then the backup's removal and the folder's flush.
+    const struct
+    {
+        const char* what;
+        const char* fault;
+        const char* at;
+        bool killed; // a step of a call of its own, to kill the save at
+        int status;
+        bool replacedOnceRun; // the next game reads the new record when the step has run
+    } steps[] = {
+        {"backup created", "create", "1", true, 1, false},
+        {"backup's mode", "mode", "1", true, 1, false},
+        {"backup written, disk full", "no-space", "1", true, 1, false},
+        {"backup written, disk corrupting it", "corrupt", "1", false, 1, false},
+        {"backup flushed", "sync", "1", true, 1, false},
+        {"backup closed", "close", "1", true, 1, false},
+        {"backup named", "rename", "1", true, 1, false},
+        {"backup's name flushed", "folder-sync", "1", true, 1, false},
+        {"file written, disk full, no reservation", "no-space", "2", true, 1, false},
+        {"file written, disk corrupting it", "corrupt", "2", false, 1, false},
+        {"file cut", "cut", "1", true, 1, false},
+        {"file flushed", "sync", "2", true, 1, false},
+        {"file closed", "close", "2", true, 1, false},
+        {"backup removed", "remove", "1", true, 1, true},
+        {"backup's removal flushed", "folder-sync", "2", true, 0, true},
+    };
+    QTest::newRow("no fault") << QByteArray() << QByteArray() << QByteArray() << 0 << true << false;
+    QTest::newRow("every call interrupted once")
+        << QByteArray("interrupted") << QByteArray() << QByteArray() << 0 << true << false;
+    for (const auto& step : steps) {
+        const bool removal = std::strcmp(step.fault, "remove") == 0;
+        QTest::addRow("%s: failed", step.what) << QByteArray(step.fault) << QByteArray(step.at) << QByteArray()
+                                               << step.status << (step.status == 0) << removal;
+        if (!step.killed)
+            continue;
+        QTest::addRow("%s: killed before", step.what) << QByteArray(step.fault) << QByteArray(step.at)
+                                                      << QByteArray("before") << -1 << (step.status == 0) << false;
+        QTest::addRow("%s: killed after", step.what) << QByteArray(step.fault) << QByteArray(step.at)
+                                                     << QByteArray("after") << -1 << step.replacedOnceRun << false;
+    }
+    // The old bytes cannot be put back either: they stay in the backup, and the failure says where.
+    QTest::newRow("file and its putting back written, disk full")
+        << QByteArray("no-space") << QByteArray("2,3") << QByteArray() << 1 << false << true;
+    QTest::newRow("file and its putting back cut") << QByteArray("cut") << QByteArray("1,2") << QByteArray() << 1
+                                                   << false << true;
+    QTest::newRow("file and its putting back flushed")
+        << QByteArray("sync") << QByteArray("2,3") << QByteArray() << 1 << false << true;
+}
+
+// A quit above the record saves over a file of two names (a hard link in another folder) in
+// place, in a program of its own whose save fails or is killed at one step: the next game reads
+// the old record or the new one, whole, and the new one if and only if the quit said "Bravo" (or
+// was killed past the point of no return); the failure is said whenever the old one stays, and
+// names the backup when the old record is there alone. The next save puts the old record back
+// first, and both names keep showing one file.
+void RecordTest::inPlaceSaveLeavesOneWholeRecord()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(QByteArray, at);
+    QFETCH(QByteArray, kill);
+    QFETCH(int, status);
+    QFETCH(bool, replaced);
+    QFETCH(bool, backupNamed);
+
+    const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n# a note\n";
+    writeSettingsFile(old);
+    const QString secondName = config_->filePath("elsewhere/Orvane.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(secondName).path()));
+    QCOMPARE(::link(QFile::encodeName(settingsFilePath()).constData(), QFile::encodeName(secondName).constData()), 0);
+
+    const RecordWriterRun quit = runRecordWriter(100, fault, kill, 60000, {}, at);
+
+    QCOMPARE(quit.status, status);
+    QCOMPARE(quit.said.contains("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages"), status == 1);
+    QCOMPARE(quit.said.contains("Bravo ! - Meilleur score !"), status == 0);
+    QCOMPARE(quit.said.contains(SafeFileReplacement::backupOf(settingsFilePath())), backupNamed);
+    QCOMPARE(SettingsFileStore().read("Settings", {"HautScore", "NomScore"}),
+             replaced ? (std::vector<std::string>{"100", "Bob"}) : (std::vector<std::string>{"50", "Ancien"}));
+    if (status != -1)
+        QCOMPARE(fileBytes(secondName), fileBytes(settingsFilePath()));
+
+    BestScoreRecord next;
+    next.bestScore = 200;
+    next.bestName = "Carole";
+    SettingsFileStore store;
+    QVERIFY(next.save(store));
+    QCOMPARE(folderEntries(), QStringList{"Orvane.conf"});
+    const QByteArray saved = QByteArray(old).replace("50", "200").replace("Ancien", "Carole");
+    QCOMPARE(fileBytes(settingsFilePath()), saved);
+    QCOMPARE(fileBytes(secondName), saved);
+}
+
+void RecordTest::sharedFileOfAnotherPlayer_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("lock"); // what another player's killed save left: "", "lock file"
+    QTest::newRow("sound file") << QByteArray("[Settings]\nHautScore=50\nNomScore=Ancien\n") << QByteArray();
+    QTest::newRow("damaged file") << QByteArray("[Bad\n[Settings]\nHautScore=50\nNomScore=Ancien\n") << QByteArray();
+    QTest::newRow("sound file, the other player's lock file left")
+        << QByteArray("[Settings]\nHautScore=50\nNomScore=Ancien\n") << QByteArray("lock file");
+}
+
+// Two players of one group share the record: a file 0660 of the other player's and of the group,
+// in a folder of the group without the set-group-id bit. A quit of the player's keeps the record
+// and the group: a sound file written in place keeps its owner too, a damaged one is replaced by
+// a file of the player's and of the group; a lock file the other player's killed save left (its
+// own, mode 0644) is no obstacle. Needs root, to save as user nobody in group 4242.
+void RecordTest::sharedFileOfAnotherPlayer()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, lock);
+
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("needs root and setpriv, to save as a second player of a shared group");
+    constexpr uid_t kPlayer = 65534;      // nobody
+    constexpr uid_t kOtherPlayer = 4243;  // a user of the test's own, who owns nothing else
+    constexpr gid_t kSharedGroup = 4242;
+    writeSettingsFile(content);
+    const QByteArray folder = QFile::encodeName(QFileInfo(settingsFilePath()).path());
+    const QByteArray path = QFile::encodeName(settingsFilePath());
+    QCOMPARE(::chmod(QFile::encodeName(config_->path()).constData(), 0755), 0);
+    QCOMPARE(::chown(folder.constData(), 0, kSharedGroup), 0);
+    QCOMPARE(::chmod(folder.constData(), 0770), 0);
+    QCOMPARE(::chown(path.constData(), kOtherPlayer, kSharedGroup), 0);
+    QCOMPARE(::chmod(path.constData(), 0660), 0);
+    const QByteArray lockPath = path + ".lock";
+    if (!lock.isEmpty()) {
+        writeFile(settingsFilePath() + ".lock", "");
+        QCOMPARE(::chown(lockPath.constData(), kOtherPlayer, kOtherPlayer), 0);
+        QCOMPARE(::chmod(lockPath.constData(), 0644), 0);
+    }
+    const QStringList asPlayer{setpriv, "--reuid=65534", "--regid=65534", "--groups=4242"};
+    if (QProcess::execute(asPlayer.front(),
+                          asPlayer.mid(1) + QStringList{"test", "-x", QCoreApplication::applicationDirPath() + "/record_writer"})
+        != 0)
+        QSKIP("user nobody cannot reach the record writer");
+
+    const RecordWriterRun quit = runRecordWriter(100, {}, {}, 60000, asPlayer);
+
+    QVERIFY2(quit.status == 0, qPrintable(quit.said));
+    QCOMPARE(SettingsFileStore().read("Settings", {"HautScore", "NomScore"}), (std::vector<std::string>{"100", "Bob"}));
+    struct stat after = {};
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    const bool damaged = content.startsWith("[Bad");
+    QCOMPARE(after.st_uid, damaged ? kPlayer : kOtherPlayer);
+    QCOMPARE(after.st_gid, kSharedGroup);
+    QCOMPARE(int(after.st_mode & 07777), 0660);
+}
+
+// A lock file a save makes has the record's own group and mode, not the one the user's file mode
+// mask gives: a save killed while it holds it leaves a file that every player who may write the
+// record may open.
+void RecordTest::lockFileSharesAsTheRecord()
+{
+    writeSettingsFile("[Settings]\nHautScore=50\nNomScore=Ancien\n");
+    const QByteArray path = QFile::encodeName(settingsFilePath());
+    QCOMPARE(::chmod(path.constData(), 0660), 0);
+    struct stat record = {};
+    QCOMPARE(::stat(path.constData(), &record), 0);
+    const mode_t mask = ::umask(022);
+    const RecordWriterRun quit = runRecordWriter(100, "sync", "before");
+    ::umask(mask);
+    QCOMPARE(quit.status, -1);
+
+    struct stat lock = {};
+    QCOMPARE(::stat((path + ".lock").constData(), &lock), 0);
+    QCOMPARE(int(lock.st_mode & 07777), 0660);
+    QCOMPARE(lock.st_gid, record.st_gid);
+}
+
+// The file's name is a link, which another player changes while this quit waits for a copy
+// holding the lock beside the name: once it holds that lock, the quit follows the link again and
+// takes the lock of the file the link now leads to, which another copy holds too; it writes that
+// file only once it holds its lock, within the same patience, and never the one the link led to.
+void RecordTest::linkChangedDuringTheWaitIsFollowedAgain()
+{
+    const QByteArray old = "[Settings]\nHautScore=50\nNomScore=Ancien\n";
+    writeFile(config_->filePath("shared/first.conf"), old);
+    writeFile(config_->filePath("shared/second.conf"), old);
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFilePath()).path()));
+    const QByteArray link = QFile::encodeName(settingsFilePath());
+    QCOMPARE(::symlink("../shared/first.conf", link.constData()), 0);
+    const auto held = [](const QString& lockName) {
+        const int descriptor = ::open(QFile::encodeName(lockName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        return descriptor >= 0 && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? descriptor : -1;
+    };
+    OpenDescriptor besideName{held(settingsFilePath() + ".lock")};
+    OpenDescriptor second{held(config_->filePath("shared/second.conf.lock"))};
+    QVERIFY(besideName.descriptor >= 0 && second.descriptor >= 0);
+
+    const std::unique_ptr<QProcess> quit = startRecordWriter(100, {}, {}, {}, {});
+    QVERIFY(quit->waitForReadyRead(30000)); // "saving": it waits for the lock beside the name
+    QTest::qWait(600);
+    QCOMPARE(::unlink(link.constData()), 0);
+    QCOMPARE(::symlink("../shared/second.conf", link.constData()), 0);
+    ::close(std::exchange(besideName.descriptor, -1));
+    QTest::qWait(600);
+    QCOMPARE(fileBytes(config_->filePath("shared/second.conf")), old);
+    ::close(std::exchange(second.descriptor, -1));
+
+    QVERIFY(quit->waitForFinished(30000));
+    QCOMPARE(quit->exitCode(), 0);
+    QCOMPARE(fileBytes(config_->filePath("shared/second.conf")), QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n"));
+    QCOMPARE(fileBytes(config_->filePath("shared/first.conf")), old);
+}
+
+// A damaged file that the record's name leads to, named as the game names its new files: the
+// save keeps it under its own name, where its copy leads, and removes nothing of the player's.
+void RecordTest::fileNamedLikeALeftoverIsKept()
+{
+    const QByteArray damaged = "[Bad\n[Settings]\nHautScore=50\nNomScore=Ancien\n";
+    const QString named = settingsFilePath() + ".orvane-new~20261214";
+    writeFile(named, damaged);
+    QCOMPARE(::symlink("Orvane.conf.orvane-new~20261214", QFile::encodeName(settingsFilePath()).constData()), 0);
+
+    const RecordWriterRun quit = runRecordWriter(100, {});
+
+    QCOMPARE(quit.status, 0);
+    QCOMPARE(fileBytes(settingsFilePath()), QByteArray("[Settings]\nHautScore=100\nNomScore=Bob\n"));
+    QCOMPARE(fileBytes(named), damaged);
+    QCOMPARE(fileBytes(settingsFilePath() + ".damaged"), damaged);
+}
+
 void RecordTest::saveTouchesNothingElseInTheFolder_data()
 {
     QTest::addColumn<QByteArray>("fault");
@@ -735,6 +995,8 @@ void RecordTest::saveTouchesNothingElseInTheFolder()
     writeFile(folder.filePath("Orvane.conf.20261214"), "a dated copy");
     writeFile(folder.filePath("Orvane.conf.deadbeef"), "a copy under a hexadecimal name");
     writeFile(folder.filePath("Orvane.conf.orvane-new~fedcba98"), "left by a killed save");
+    writeFile(folder.filePath("Orvane.conf.orvane-new~0123abc"), "a player's, one digit short");
+    writeFile(folder.filePath("Orvane.conf.orvane-new~0123abcde"), "a player's, one digit more");
     QCOMPARE(::symlink("Orvane.conf.20261214",
                        QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~0123abcd")).constData()), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("Orvane.conf.orvane-new~89abcdef")).constData(), 0600), 0);
@@ -873,10 +1135,10 @@ void RecordTest::oneSaveAtATime()
     lockFile.close();
 
     using Entries = SettingsStore::Entries;
-    QtSettingsStore store;
+    SettingsFileStore store;
     if (linked)
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->filePath("second")));
-    QtSettingsStore other;
+    SettingsFileStore other;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
     bool otherGotIn = false;
     bool otherFailed = false;
@@ -900,34 +1162,43 @@ void RecordTest::oneSaveAtATime()
     QCOMPARE(storedScoreText(store), std::string("60"));
 }
 
-// A quit with the bank given, the name dialog answering "Bob", in a program of its own whose save
-// fails or is killed at the step the fault names (see fault_shim.cpp; none when empty), waited
-// for `bound` milliseconds at most, and run through the `runner` command when one is given (as
-// another user).
-RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
-                                                        int bound, const QStringList& runner) const
+std::unique_ptr<QProcess> RecordTest::startRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
+                                                        const QStringList& runner, const QByteArray& at) const
 {
-    QProcess quit;
+    auto quit = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", ORVANE_FAULT_SHIM);
     environment.insert("ORVANE_FAULT", QString::fromLatin1(fault));
     if (!kill.isEmpty())
         environment.insert("ORVANE_FAULT_KILL", QString::fromLatin1(kill));
+    if (!at.isEmpty())
+        environment.insert("ORVANE_FAULT_AT", QString::fromLatin1(at));
     environment.insert("ORVANE_FAULT_FOLDER", QFileInfo(settingsFilePath()).path());
     // The sanitizer build's runtime wants to be the first library loaded.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    quit.setProcessEnvironment(environment);
+    quit->setProcessEnvironment(environment);
     const QStringList command = runner + QStringList{QCoreApplication::applicationDirPath() + "/record_writer",
                                                      QString::number(bank, 'g', 17), "Bob"};
-    quit.start(command.front(), command.mid(1));
-    if (!quit.waitForFinished(bound)) {
-        quit.kill();
-        quit.waitForFinished();
+    quit->start(command.front(), command.mid(1));
+    return quit;
+}
+
+// A quit with the bank given, the name dialog answering "Bob", in a program of its own whose save
+// fails or is killed at the step the fault names (see fault_shim.cpp; none when empty), at the
+// calls of that step `at` names (the first when empty), waited for `bound` milliseconds at most,
+// and run through the `runner` command when one is given (as another user).
+RecordTest::RecordWriterRun RecordTest::runRecordWriter(double bank, const QByteArray& fault, const QByteArray& kill,
+                                                        int bound, const QStringList& runner, const QByteArray& at) const
+{
+    const std::unique_ptr<QProcess> quit = startRecordWriter(bank, fault, kill, runner, at);
+    if (!quit->waitForFinished(bound)) {
+        quit->kill();
+        quit->waitForFinished();
         return {-2, QStringLiteral("did not end within %1 ms").arg(bound)};
     }
-    if (quit.exitStatus() != QProcess::NormalExit)
-        return {-1, QString::fromUtf8(quit.readAllStandardError())};
-    return {quit.exitCode(), QString::fromUtf8(quit.readAllStandardOutput())};
+    if (quit->exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(quit->readAllStandardError())};
+    return {quit->exitCode(), QString::fromUtf8(quit->readAllStandardOutput())};
 }
 
 void RecordTest::secondCopyNeverLowersRecord_data()
@@ -966,7 +1237,7 @@ void RecordTest::secondCopyNeverLowersRecord()
                                           message + "Bravo ! - Meilleur score ! | information", "end"}
                                  : ActLog{"play tada.wav wait", message + "Game Over | information", "end"};
     QCOMPARE(second.log, expected);
-    QtSettingsStore nextStart;
+    SettingsFileStore nextStart;
     BestScoreRecord read;
     read.load(nextStart);
     QCOMPARE(read.bestScore, kept ? secondBank : 100.0);
@@ -995,11 +1266,11 @@ void RecordTest::relativeConfigurationFolderIsIgnored()
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", configured);
     QVERIFY(QDir::setCurrent(startedFrom.path()));
-    const QString fileName = QtSettingsStore().fileName();
+    const QString fileName = SettingsFileStore().fileName();
     BestScoreRecord record;
     record.bestScore = 10;
     record.bestName = "Alice";
-    QtSettingsStore store;
+    SettingsFileStore store;
     const bool kept = record.save(store);
     QDir::setCurrent(previousFolder);
     qputenv("HOME", previousHome);

@@ -193,7 +193,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
-    <name>QtSettingsStore</name>
+    <name>SafeFileReplacement</name>
     <message>
         <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
 </source>

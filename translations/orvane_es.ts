@@ -206,7 +206,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
-    <name>QtSettingsStore</name>
+    <name>SafeFileReplacement</name>
     <message>
         <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
 </source>

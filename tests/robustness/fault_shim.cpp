@@ -4,14 +4,18 @@
 //
 //   ORVANE_FAULT=STEP        the step and its error:
 //       create        creating the new file            ENOSPC (no inode left)
-//       no-space      writing it                       ENOSPC
+//       no-space      writing it                       ENOSPC, the first half of the bytes
+//                     written (a disk filled in the middle of the write)
 //       quota         writing it                       EDQUOT
 //       corrupt       writing it: other bytes reach the file, and the write reports success
 //       mode          setting its mode                 EPERM
 //       sync          flushing it to the disk          EIO
 //       close         closing it                       EIO (the descriptor is closed all the same)
 //       link          the second name of a damaged file EIO
-//       rename        the rename over the old file     EIO
+//       rename        the rename over the old file,    EIO
+//                     or of the backup to its name
+//       cut           cutting a file written in place to its new length        EIO
+//       remove        removing a name (the backup once the new bytes are whole) EIO
 //       folder-open   opening the folder itself        EACCES (a folder of mode 0333 or 0300)
 //       folder-sync   flushing the folder itself       EIO
 //       interrupted   the first call of every step fails with EINTR, as when a signal arrives; a
@@ -20,6 +24,9 @@
 //       lock-taken    as the save locks the lock file it opened, another copy that was letting
 //                     it go removes it, and a third one makes a new one at its name and locks
 //                     that (here, on a descriptor of its own, never let go)
+//   ORVANE_FAULT_AT=N[,N...]         the calls of the step that are faulted, counted from 1 over the
+//                                    settings files (a save in place writes, flushes and closes
+//                                    its backup first, then the file): the first when not given
 //   ORVANE_FAULT_KILL=before|after   kills the program with SIGKILL just before or just after the
 //                                    step's call, instead of failing it
 //   ORVANE_FAULT_FOLDER=PATH         the settings folder
@@ -33,6 +40,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -88,12 +97,33 @@ bool interruptsFirst(bool& interrupted)
     return isFault("interrupted") && !std::exchange(interrupted, true);
 }
 
-// A call of the given step on a settings file: made as it is, failed with the error, or made the
-// moment the program is killed.
-template<typename Call>
-auto faulted(const char* step, bool onSettings, int error, Call call) -> decltype(call())
+// Whether this call of the step is one ORVANE_FAULT_AT names.
+bool isFaultedCall(const char* step)
 {
-    if (!onSettings || !isFault(step))
+    static std::map<std::string, int> calls;
+    const int call = ++calls[step];
+    const char* chosen = std::getenv("ORVANE_FAULT_AT");
+    std::istringstream numbers(chosen ? chosen : "1");
+    std::string number;
+    while (std::getline(numbers, number, ','))
+        if (std::atoi(number.c_str()) == call)
+            return true;
+    return false;
+}
+
+// Whether this call, of the given step, on a settings file or not, is one to fault. Counts the
+// call: asked once for each call.
+bool hits(const char* step, bool onSettings)
+{
+    return onSettings && isFault(step) && isFaultedCall(step);
+}
+
+// A call that `hits` chose or not: made as it is, failed with the error, or made the moment the
+// program is killed.
+template<typename Call>
+auto faulted(bool hit, int error, Call call) -> decltype(call())
+{
+    if (!hit)
         return call();
     const char* kill = std::getenv("ORVANE_FAULT_KILL");
     if (kill && std::strcmp(kill, "before") == 0)
@@ -126,7 +156,7 @@ extern "C" int open(const char* path, int flags, ...)
         return -1;
     }
     const auto real = [&] { return next<int(const char*, int, ...)>("open")(path, flags, mode); };
-    return opensFolder ? faulted("folder-open", true, EACCES, real) : faulted("create", creates, ENOSPC, real);
+    return opensFolder ? faulted(hits("folder-open", true), EACCES, real) : faulted(hits("create", creates), ENOSPC, real);
 }
 
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
@@ -138,25 +168,45 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count)
         return -1;
     }
     const auto real = next<ssize_t(int, const void*, size_t)>("write");
-    if (onSettings && isFault("corrupt") && count > 0) {
+    if (onSettings && isFault("corrupt") && count > 0 && isFaultedCall("corrupt")) {
         std::string changed(static_cast<const char*>(bytes), count);
         changed[count / 2] ^= 0x01;
         return real(descriptor, changed.data(), count);
     }
-    const int error = isFault("quota") ? EDQUOT : ENOSPC;
-    return faulted(isFault("quota") ? "quota" : "no-space", onSettings, error,
-                   [&] { return real(descriptor, bytes, count); });
+    // A disk that fills in the middle of a write: the first half is written, the call after it
+    // fails (and counts as no call of the step's).
+    static bool full = false;
+    if (onSettings && std::exchange(full, false)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const bool quota = isFault("quota");
+    const bool hit = hits(quota ? "quota" : "no-space", onSettings);
+    if (hit && !quota && count > 1 && !std::getenv("ORVANE_FAULT_KILL")) {
+        full = true;
+        return real(descriptor, bytes, count / 2);
+    }
+    return faulted(hit, quota ? EDQUOT : ENOSPC, [&] { return real(descriptor, bytes, count); });
 }
 
-extern "C" int fchmod(int descriptor, mode_t mode)
+// A call on a descriptor, of a step of its own: interrupted the first time, then faulted as
+// `faulted` says.
+template<typename Call>
+int onDescriptor(int descriptor, const char* step, int error, bool& interrupted, Call call)
 {
-    static bool interrupted = false;
     const bool onSettings = isSettingsFile(descriptor);
     if (onSettings && interruptsFirst(interrupted)) {
         errno = EINTR;
         return -1;
     }
-    return faulted("mode", onSettings, EPERM, [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
+    return faulted(hits(step, onSettings), error, call);
+}
+
+extern "C" int fchmod(int descriptor, mode_t mode)
+{
+    static bool interrupted = false;
+    return onDescriptor(descriptor, "mode", EPERM, interrupted,
+                        [&] { return next<int(int, mode_t)>("fchmod")(descriptor, mode); });
 }
 
 extern "C" int fsync(int descriptor)
@@ -169,7 +219,7 @@ extern "C" int fsync(int descriptor)
         return -1;
     }
     const auto real = [descriptor] { return next<int(int)>("fsync")(descriptor); };
-    return onFolder ? faulted("folder-sync", true, EIO, real) : faulted("sync", isSettingsPath(path), EIO, real);
+    return onFolder ? faulted(hits("folder-sync", true), EIO, real) : faulted(hits("sync", isSettingsPath(path)), EIO, real);
 }
 
 extern "C" int close(int descriptor)
@@ -187,12 +237,13 @@ extern "C" int close(int descriptor)
         errno = EINTR;
         return -1;
     }
-    if (onSettings && isFault("close") && !std::getenv("ORVANE_FAULT_KILL")) {
+    const bool hit = hits("close", onSettings);
+    if (hit && !std::getenv("ORVANE_FAULT_KILL")) {
         real(descriptor);
         errno = EIO;
         return -1;
     }
-    return faulted("close", onSettings, EIO, [&] { return real(descriptor); });
+    return faulted(hit, EIO, [&] { return real(descriptor); });
 }
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
@@ -203,7 +254,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         errno = EINTR;
         return -1;
     }
-    return faulted("link", onSettings, EIO, [&] {
+    return faulted(hits("link", onSettings), EIO, [&] {
         return next<int(int, const char*, int, const char*, int)>("linkat")(fromFolder, from, toFolder, to, flags);
     });
 }
@@ -216,7 +267,7 @@ extern "C" int rename(const char* from, const char* to)
         errno = EINTR;
         return -1;
     }
-    return faulted("rename", onSettings, EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
+    return faulted(hits("rename", onSettings), EIO, [&] { return next<int(const char*, const char*)>("rename")(from, to); });
 }
 
 extern "C" int flock(int descriptor, int operation)
@@ -230,4 +281,16 @@ extern "C" int flock(int descriptor, int operation)
         next<int(int, int)>("flock")(third, LOCK_EX);
     }
     return next<int(int, int)>("flock")(descriptor, operation);
+}
+
+extern "C" int ftruncate(int descriptor, off_t length)
+{
+    static bool interrupted = false;
+    return onDescriptor(descriptor, "cut", EIO, interrupted,
+                        [&] { return next<int(int, off_t)>("ftruncate")(descriptor, length); });
+}
+
+extern "C" int unlink(const char* path)
+{
+    return faulted(hits("remove", isSettingsPath(path)), EIO, [&] { return next<int(const char*)>("unlink")(path); });
 }

@@ -7,7 +7,7 @@
 // once. Then it prints the message the player was shown, and ends with status 0 when that was
 // the new record's, 3 for a quit that set none, 1 when the store failed.
 
-#include "services/QtSettingsStore.h"
+#include "services/SettingsFileStore.h"
 #include "support/MachineRig.h"
 
 #include <algorithm>
@@ -16,13 +16,13 @@
 
 namespace {
 
-class AnnouncingStore : public QtSettingsStore
+class AnnouncingStore : public SettingsFileStore
 {
 public:
     bool update(const std::string& section, const std::vector<std::string>& keys, const Change& change) override
     {
         say("saving");
-        const bool wrote = QtSettingsStore::update(section, keys, change);
+        const bool wrote = SettingsFileStore::update(section, keys, change);
         if (wrote)
             say("saved");
         return wrote;

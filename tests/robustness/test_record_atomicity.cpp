@@ -1,6 +1,7 @@
 #include "services/BestScoreRecord.h"
 #include "services/NumberForms.h"
-#include "services/QtSettingsStore.h"
+#include "services/SafeFileReplacement.h"
+#include "services/SettingsFileStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <numeric>
 #include <random>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +52,7 @@ class RecordAtomicityTest : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void killedWriterLeavesOneWholeRecord_data();
     void killedWriterLeavesOneWholeRecord();
     void twoWritersLeaveOneWholeRecord();
     void keptRecordSurvivesCopiesKilled();
@@ -73,16 +77,18 @@ void RecordAtomicityTest::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
 }
 
+// The bytes the game reads: the backup a save in place left beside the file, while it is there.
 QByteArray RecordAtomicityTest::settingsBytes() const
 {
-    QFile file(settingsFilePath());
+    const QString backup = SafeFileReplacement::backupOf(settingsFilePath());
+    QFile file(QFile::exists(backup) ? backup : settingsFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
 // The score the settings file holds, read as the game reads it.
 double RecordAtomicityTest::storedScore() const
 {
-    return readNumber(QtSettingsStore().read(BestScoreRecord::kSection, {BestScoreRecord::kScoreKey}).at(0));
+    return readNumber(SettingsFileStore().read(BestScoreRecord::kSection, {BestScoreRecord::kScoreKey}).at(0));
 }
 
 void RecordAtomicityTest::writeSettingsFile(const QByteArray& bytes) const
@@ -129,11 +135,26 @@ int RecordAtomicityTest::leftBehind() const
     return int(QDir(QFileInfo(settingsFilePath()).path()).entryList(QDir::Files | QDir::Hidden).size()) - 1;
 }
 
+void RecordAtomicityTest::killedWriterLeavesOneWholeRecord_data()
+{
+    QTest::addColumn<bool>("secondName");
+    QTest::newRow("replaced beside") << false;
+    QTest::newRow("written in place, the file having a second name") << true;
+}
+
 void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
 {
+    QFETCH(bool, secondName);
+
     constexpr int kKills = 200;
     const Record first{500, QStringLiteral("Ancien")};
     writeSettingsFile(fileBytes(first));
+    if (secondName) {
+        QVERIFY(QDir(config_->path()).mkpath(QStringLiteral("elsewhere")));
+        QCOMPARE(::link(QFile::encodeName(settingsFilePath()).constData(),
+                        QFile::encodeName(config_->filePath(QStringLiteral("elsewhere/Orvane.conf"))).constData()),
+                 0);
+    }
 
     // How long a write takes here, the median of a few, and at least a millisecond: the kills fall
     // anywhere within it, and a little past it.
@@ -185,6 +206,11 @@ void RecordAtomicityTest::killedWriterLeavesOneWholeRecord()
     QCOMPARE(lastWriter->exitCode(), 0);
     QCOMPARE(settingsBytes(), fileBytes(last));
     QCOMPARE(leftBehind(), 0);
+    if (secondName) {
+        QFile other(config_->filePath(QStringLiteral("elsewhere/Orvane.conf")));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), fileBytes(last));
+    }
 }
 
 void RecordAtomicityTest::twoWritersLeaveOneWholeRecord()

@@ -1,5 +1,5 @@
 #include "services/NumberForms.h"
-#include "services/QtSettingsStore.h"
+#include "services/SettingsFileStore.h"
 #include "support/SettingsFileRows.h"
 #include "support/WindowRig.h"
 
@@ -29,11 +29,11 @@ void SettingsFilesShownTest::recordShown()
     QTemporaryDir config;
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    const QString fileName = QtSettingsStore().fileName();
+    const QString fileName = SettingsFileStore().fileName();
     QVERIFY(fileName.startsWith(config.path()));
     QVERIFY(writeSettingsFileCase(file, fileName));
 
-    BasicWindowRig<QtSettingsStore> rig;
+    BasicWindowRig<SettingsFileStore> rig;
     rig.open();
 
     QCOMPARE(rig.labelText("bestScoreLabel"), QString::fromStdString("Meilleur score :" + spacedForm(file.score) + " €"));
