@@ -14,6 +14,8 @@ private slots:
     void answers();
     void helpWholeInEachLanguage_data();
     void helpWholeInEachLanguage();
+    void britishAndAmericanSpelling_data();
+    void britishAndAmericanSpelling();
 };
 
 namespace {
@@ -44,6 +46,16 @@ Answer runGame(const QStringList& arguments, const QProcessEnvironment& environm
                   QString::fromUtf8(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
     answer.errorLines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
     return answer;
+}
+
+// The environment of a player whose locale is the given one, and nothing else.
+QProcessEnvironment playerEnvironment(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(variable);
+    environment.insert("LANG", locale);
+    return environment;
 }
 
 } // namespace
@@ -213,13 +225,35 @@ void CommandLineTest::helpWholeInEachLanguage()
 {
     QFETCH(QString, locale);
     QFETCH(QString, help);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(variable);
-    environment.insert("LANG", locale);
-    const Answer answer = runGame({"--help"}, environment);
+    const Answer answer = runGame({"--help"}, playerEnvironment(locale));
     QCOMPARE(answer.status, 0);
     QCOMPARE(answer.output, help);
+}
+
+void CommandLineTest::britishAndAmericanSpelling_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("licence") << "en_GB.UTF-8" << QStringList{"--version"}
+                             << "MIT licence: you are free to change and redistribute this game.";
+    QTest::newRow("license") << "en_US.UTF-8" << QStringList{"--version"}
+                             << "MIT license: you are free to change and redistribute this game.";
+    QTest::newRow("unrecognised") << "en_GB.UTF-8" << QStringList{"--bogus"} << "orvane: unrecognised option '--bogus'";
+    QTest::newRow("unrecognized") << "en_US.UTF-8" << QStringList{"--bogus"} << "orvane: unrecognized option '--bogus'";
+}
+
+void CommandLineTest::britishAndAmericanSpelling()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QProcessEnvironment environment = playerEnvironment(locale);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const Answer answer = runGame(arguments, environment);
+    const QStringList lines = answer.output.split('\n') + answer.errorLines;
+    QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

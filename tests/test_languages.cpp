@@ -477,8 +477,8 @@ void LanguagesTest::everyExpectedLanguageIsBuiltIn()
 void LanguagesTest::everyCatalogueKeepsTheShapeOfItsSources()
 {
     // What the code fills in or the terminal needs stays in every translation: each placeholder,
-    // the line end of a terminal line, the blank that parts a label from the box beside it, the
-    // key of a button. An empty translation is one left to the language's catalogue.
+    // the line end of a terminal line and the program's name before it, the blank that parts a
+    // label from the box beside it, the key of a button. An empty translation is one left to the language's catalogue.
     const QRegularExpression placeholder(QStringLiteral("%\\d"));
     const auto placeholders = [&placeholder](const QString& text) {
         QStringList found;
@@ -487,6 +487,8 @@ void LanguagesTest::everyCatalogueKeepsTheShapeOfItsSources()
         found.sort();
         return found;
     };
+    // A line on the terminal begins with the program's name, the same in every translation.
+    const QRegularExpression terminalLine(QStringLiteral("^[Oo]rvane : "));
     QStringList faults;
     const QFileInfoList catalogues =
         QDir(QStringLiteral(ORVANE_TRANSLATIONS)).entryInfoList({QStringLiteral("orvane_*.ts")});
@@ -519,6 +521,8 @@ void LanguagesTest::everyCatalogueKeepsTheShapeOfItsSources()
                 fault("blank at the end");
             if (source.contains(QLatin1Char('&')) != translation.contains(QLatin1Char('&')))
                 fault("key of the button");
+            if (source.contains(terminalLine) && !translation.startsWith(QLatin1String("orvane: ")))
+                fault("the program's name before a terminal line");
         }
         QVERIFY2(!reader.hasError(), qPrintable(catalogue.fileName() + QLatin1String(": ") + reader.errorString()));
     }
@@ -715,7 +719,6 @@ void LanguagesTest::englishWritesMoneyAndDashesAsEnglish()
         {"marks doubled", QRegularExpression(QStringLiteral("[!?]{2}"))},
         {"space before a mark", QRegularExpression(QStringLiteral("\\s[!?:;]"))},
         {"mark with no meaning", QRegularExpression(QStringLiteral("^\\s*\\*"))},
-        {"American spelling", QRegularExpression(QStringLiteral("\\b(color|center|license|unrecognized)\\b"))},
     };
     QStringList found;
     const QMap<QString, QString>& english = everyText(locale);

@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Uso: orvane [OPCIÓN]...
-Tragaperras para un jugador: apuesta de 1 a %1 € y tira de la palanca.
+Tragaperras para un jugador: apuesta de 1 a %1&#xa0;€ y tira de la palanca.
 
       --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
@@ -66,7 +66,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Saldo 100 €</translation>
+        <translation>Saldo 100&#xa0;€</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Has ganado %1 €</translation>
+        <translation>Has ganado %1&#xa0;€</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>¡Jackpot! Has ganado %1 €</translation>
+        <translation>¡Jackpot! Has ganado %1&#xa0;€</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Saldo %2 €</translation>
+        <translation>%1 – Saldo %2&#xa0;€</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -130,7 +130,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>¡Enhorabuena! ¡Nuevo récord!</translation>
+        <translation>¡Nuevo récord!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -148,7 +148,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Saldo %1 – Apuesta %2 €</translation>
+        <translation>Saldo %1 – Apuesta %2&#xa0;€</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -164,14 +164,14 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Te llevas %1.</translation>
+        <translation>Dejas la partida con %1.</translation>
     </message>
 </context>
 <context>
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Apuesta máxima: %1 €</translation>
+        <translation>Apuesta máxima: %1&#xa0;€</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Premios por 1 € apostado </translation>
+        <translation>Premios por 1&#xa0;€ apostado </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -311,7 +311,7 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Haz un donativo con PayPal: gratis, rápido y seguro.</translation>
+        <translation>Haz un donativo con PayPal: gratis, rápido y seguro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -319,11 +319,11 @@ Web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>%1 €</translation>
+        <translation>%1&#xa0;€</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por cualquier símbolo en los rodillos 2 y 3.</translation>
+        <translation>Vale por cualquier símbolo del segundo y el tercer rodillo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Uso: orvane [OPZIONE]...
-Slot machine per un giocatore: punta da 1 a %1 € e tira la leva.
+Slot machine per un giocatore: punta da 1 a %1&#xa0;€ e tira la leva.
 
       --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
@@ -66,7 +66,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Credito 100 €</translation>
+        <translation>Credito 100&#xa0;€</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Hai vinto %1 €</translation>
+        <translation>Hai vinto %1&#xa0;€</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot! Hai vinto %1 €</translation>
+        <translation>Jackpot! Hai vinto %1&#xa0;€</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Credito %2 €</translation>
+        <translation>%1 – Credito %2&#xa0;€</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -130,7 +130,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>Complimenti! Nuovo record!</translation>
+        <translation>Nuovo record!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -148,7 +148,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Credito %1 – Puntata %2 €</translation>
+        <translation>Credito %1 – Puntata %2&#xa0;€</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -164,14 +164,14 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Te ne vai con %1.</translation>
+        <translation>Lasci la partita con %1.</translation>
     </message>
 </context>
 <context>
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Puntata massima: %1 €</translation>
+        <translation>Puntata massima: %1&#xa0;€</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Vincite per 1 € puntato </translation>
+        <translation>Vincite per 1&#xa0;€ puntato </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -311,7 +311,7 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Fai una donazione con PayPal: gratis, veloce e sicuro.</translation>
+        <translation>Fai una donazione con PayPal: gratis, veloce e sicuro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -319,11 +319,11 @@ Sito web: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>%1 €</translation>
+        <translation>%1&#xa0;€</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale come qualsiasi simbolo sui rulli 2 e 3.</translation>
+        <translation>Vale come qualsiasi simbolo sul secondo e sul terzo rullo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>

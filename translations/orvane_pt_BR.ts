@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Uso: orvane [OPÇÃO]...
-Caça-níquel para um jogador: aposte de € 1 a € %1 e puxe a alavanca.
+Caça-níquel para um jogador: aposte de €&#xa0;1 a €&#xa0;%1 e puxe a alavanca.
 
       --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
@@ -66,7 +66,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Saldo € 100</translation>
+        <translation>Saldo €&#xa0;100</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Você ganhou € %1</translation>
+        <translation>Você ganhou €&#xa0;%1</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot! Você ganhou € %1</translation>
+        <translation>Jackpot! Você ganhou €&#xa0;%1</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Saldo € %2</translation>
+        <translation>%1 – Saldo €&#xa0;%2</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -130,7 +130,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Meilleur score !</source>
-        <translation>Parabéns! Novo recorde!</translation>
+        <translation>Novo recorde!</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -148,7 +148,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Saldo %1 – Aposta € %2</translation>
+        <translation>Saldo %1 – Aposta €&#xa0;%2</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -164,14 +164,14 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Bravo ! - Vous quittez avec%1.</source>
-        <translation>Você sai com %1.</translation>
+        <translation>Você sai do jogo com %1.</translation>
     </message>
 </context>
 <context>
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Aposta máxima: € %1</translation>
+        <translation>Aposta máxima: €&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Prêmios por aposta de € 1 </translation>
+        <translation>Prêmios por aposta de €&#xa0;1 </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -311,7 +311,7 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Faça uma doação com o PayPal: grátis, rápido e seguro.</translation>
+        <translation>Faça uma doação com o PayPal: grátis, rápido e seguro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -319,11 +319,11 @@ Site: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>€ %1</translation>
+        <translation>€&#xa0;%1</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Vale por qualquer símbolo nos rolos 2 e 3.</translation>
+        <translation>Vale por qualquer símbolo no segundo e no terceiro rolo</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
