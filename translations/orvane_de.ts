@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Aufruf: orvane [OPTION]...
-Einarmiger Bandit für einen Spieler: 1 bis %1 € setzen und am Hebel ziehen.
+Einarmiger Bandit für einen Spieler: 1 bis %1&#xa0;€ setzen und am Hebel ziehen.
 
       --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformation anzeigen und beenden
@@ -66,7 +66,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Guthaben 100 €</translation>
+        <translation>Guthaben 100&#xa0;€</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Gewinn: %1 €</translation>
+        <translation>Gewinn: %1&#xa0;€</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot! Gewinn: %1 €</translation>
+        <translation>Jackpot! Gewinn: %1&#xa0;€</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Guthaben: %2 €</translation>
+        <translation>%1 – Guthaben: %2&#xa0;€</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -148,7 +148,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Guthaben: %1 – Einsatz: %2 €</translation>
+        <translation>Guthaben: %1 – Einsatz: %2&#xa0;€</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -171,7 +171,7 @@ Website: &lt;https://orvane.example&gt;
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Einsatz bis %1 €</translation>
+        <translation>Einsatz bis %1&#xa0;€</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Gewinnplan bei 1 € Einsatz </translation>
+        <translation>Gewinnplan bei 1&#xa0;€ Einsatz </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -319,7 +319,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>%1 €</translation>
+        <translation>%1&#xa0;€</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>

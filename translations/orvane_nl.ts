@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Gebruik:  orvane [OPTIE]...
-Eenarmige bandiet voor één speler: zet € 1 tot € %1 in en trek aan de hendel.
+Eenarmige bandiet voor één speler: zet €&#xa0;1 tot €&#xa0;%1 in en trek aan de hendel.
 
       --help     deze hulptekst tonen en stoppen
       --version  programmaversie tonen en stoppen
@@ -66,7 +66,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Saldo € 100</translation>
+        <translation>Saldo €&#xa0;100</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Gewonnen: € %1</translation>
+        <translation>Gewonnen: €&#xa0;%1</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot! Gewonnen: € %1</translation>
+        <translation>Jackpot! Gewonnen: €&#xa0;%1</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Saldo: € %2</translation>
+        <translation>%1 – Saldo: €&#xa0;%2</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -148,7 +148,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Saldo: %1 – Inzet: € %2</translation>
+        <translation>Saldo: %1 – Inzet: €&#xa0;%2</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -171,7 +171,7 @@ Website: &lt;https://orvane.example&gt;
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Inzet tot € %1</translation>
+        <translation>Inzet tot €&#xa0;%1</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Uitbetalingstabel bij € 1 </translation>
+        <translation>Uitbetalingstabel bij €&#xa0;1 </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -319,7 +319,7 @@ Website: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>€ %1</translation>
+        <translation>€&#xa0;%1</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>

@@ -46,7 +46,7 @@ Les options de Qt pour l&apos;affichage sont acceptées aussi, comme -platform,
 Page d&apos;accueil : &lt;https://orvane.example&gt;
 </source>
         <translation>Składnia: orvane [OPCJA]...
-Jednoręki bandyta dla jednego gracza: postaw od 1 do %1 € i pociągnij dźwignię.
+Jednoręki bandyta dla jednego gracza: postaw od 1 do %1&#xa0;€ i pociągnij dźwignię.
 
       --help     wyświetlenie tego opisu i zakończenie
       --version  wyświetlenie informacji o wersji i zakończenie
@@ -66,7 +66,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque 100 €</source>
-        <translation>Saldo 100 €</translation>
+        <translation>Saldo 100&#xa0;€</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -106,11 +106,11 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gagné %1 €</source>
-        <translation>Wygrana: %1 €</translation>
+        <translation>Wygrana: %1&#xa0;€</translation>
     </message>
     <message>
         <source>Jackpot !!! Gagné %1 €</source>
-        <translation>Jackpot! Wygrana: %1 €</translation>
+        <translation>Jackpot! Wygrana: %1&#xa0;€</translation>
     </message>
     <message>
         <source>Perdu !</source>
@@ -118,7 +118,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 - Banque %2 €</source>
-        <translation>%1 – Saldo: %2 €</translation>
+        <translation>%1 – Saldo: %2&#xa0;€</translation>
     </message>
     <message>
         <source>Réalisé par : %1</source>
@@ -148,7 +148,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque %1 - Mise € %2</source>
-        <translation>Saldo: %1 – Stawka: %2 €</translation>
+        <translation>Saldo: %1 – Stawka: %2&#xa0;€</translation>
     </message>
     <message>
         <source>Dernier lancer : %1</source>
@@ -171,7 +171,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     <name>MoneyText</name>
     <message>
         <source>La mise maxi est de %1 Euros</source>
-        <translation>Stawka do %1 €</translation>
+        <translation>Stawka do %1&#xa0;€</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Wypłaty przy stawce 1 € </translation>
+        <translation>Wypłaty przy stawce 1&#xa0;€ </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
@@ -319,7 +319,7 @@ Strona WWW: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>%1 Euros</source>
-        <translation>%1 €</translation>
+        <translation>%1&#xa0;€</translation>
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
