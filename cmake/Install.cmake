@@ -11,8 +11,9 @@ install(FILES ${orvane_clip_files} DESTINATION ${ORVANE_INSTALL_DATADIR})
 install(FILES packaging/man/orvane.fr.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME orvane.6)
 install(FILES packaging/man/orvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-install(FILES packaging/${ORVANE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${ORVANE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the metainfo with every language merged in (cmake/DesktopFiles.cmake).
+install(FILES ${ORVANE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORVANE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
         FILES_MATCHING PATTERN "*.png")
 install(FILES assets/pictures/src/cherries.svg

@@ -4,6 +4,7 @@
 #include "Interrupted.h"
 #include "OpenFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -59,8 +60,13 @@ bool syncFolder(const QString& fileName)
 void syncFolderOrTell(const QString& fileName)
 {
     if (!syncFolder(fileName))
-        std::fprintf(stderr, "orvane: %s: the record is in place, but its folder could not be flushed to the disk\n",
-                     nativePath(fileName).constData());
+        std::fputs(QCoreApplication::translate("SafeFileReplacement",
+                                               "orvane : %1 : le meilleur score est enregistré, mais son dossier "
+                                               "n'a pas pu être écrit sur le disque\n")
+                       .arg(fileName)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
 }
 
 bool removeName(const QString& fileName)

@@ -80,7 +80,9 @@ private:
 
 void reportSilence(const std::string& reason)
 {
-    std::fprintf(stderr, "orvane: no sound: %s\n", reason.c_str());
+    const QString line = QCoreApplication::translate("SdlClipPlayer", "orvane : pas de son : %1\n")
+                             .arg(QString::fromStdString(reason));
+    std::fputs(line.toUtf8().constData(), stderr);
 }
 
 // SDL reserves the length a chunk's header claims before it reads what is there: up to 4 GiB for

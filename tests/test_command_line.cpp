@@ -12,7 +12,53 @@ class CommandLineTest : public QObject
 private slots:
     void answers_data();
     void answers();
+    void helpWholeInEachLanguage_data();
+    void helpWholeInEachLanguage();
+    void britishAndAmericanSpelling_data();
+    void britishAndAmericanSpelling();
 };
+
+namespace {
+
+// What the game answers to a command line under an environment: its exit status (-1 for a crash
+// or a game started instead of answering), its standard output, and its error lines, the
+// toolkit's own warnings, such as a missing runtime folder, set apart: they are not the game's.
+struct Answer
+{
+    int status = -1;
+    QString output;
+    QStringList errorLines;
+};
+
+Answer runGame(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(ORVANE_PROGRAM, arguments);
+    // A command line the game wrongly took for a game to play would leave it running.
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        return {};
+    }
+    Answer answer{game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1,
+                  QString::fromUtf8(game.readAllStandardOutput()),
+                  QString::fromUtf8(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
+    answer.errorLines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
+    return answer;
+}
+
+// The environment of a player whose locale is the given one, and nothing else.
+QProcessEnvironment playerEnvironment(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(variable);
+    environment.insert("LANG", locale);
+    return environment;
+}
+
+} // namespace
 
 void CommandLineTest::answers_data()
 {
@@ -65,30 +111,149 @@ void CommandLineTest::answers()
         environment.remove(variable);
     if (display)
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess game;
-    game.setProcessEnvironment(environment);
-    game.start(ORVANE_PROGRAM, arguments);
-    // A command line the game wrongly took for a game to play would leave it running.
-    if (!game.waitForFinished(60000)) {
-        game.kill();
-        game.waitForFinished();
-        QFAIL("the game started instead of answering");
-    }
-    const QString output = QString::fromUtf8(game.readAllStandardOutput());
-    // The toolkit's own warnings, such as a missing runtime folder, are not the game's to judge.
-    QStringList errorLines = QString::fromUtf8(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-    errorLines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
-
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), status);
+    const Answer answer = runGame(arguments, environment);
+    QCOMPARE(answer.status, status);
     if (status == 0) {
-        QCOMPARE(output.section('\n', 0, 0), expected);
-        QVERIFY(output.endsWith('\n'));
-        QCOMPARE(errorLines, QStringList());
+        QCOMPARE(answer.output.section('\n', 0, 0), expected);
+        QVERIFY(answer.output.endsWith('\n'));
+        QCOMPARE(answer.errorLines, QStringList());
     } else {
-        QCOMPARE(output, QString());
-        QCOMPARE(errorLines.join('\n'), expected);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.errorLines.join('\n'), expected);
     }
+}
+
+void CommandLineTest::helpWholeInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("help");
+
+    // The highest stake is the rules' own, written in each language's form.
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "Utilisation : orvane [OPTION]...\n"
+                           "Bandit manchot pour un joueur : misez de 1 à 50 € et tirez le levier.\n"
+                           "\n"
+                           "      --help     afficher cette aide et quitter\n"
+                           "      --version  afficher la version et quitter\n"
+                           "\n"
+                           "Les options de Qt pour l'affichage sont acceptées aussi, comme -platform,\n"
+                           "-display ou -style : voir orvane(6).\n"
+                           "\n"
+                           "Page d'accueil : <https://orvane.example>\n";
+    const QString english = "Usage: orvane [OPTION]...\n"
+                            "A one-armed bandit for one player: stake €1 to €50 and pull the lever.\n"
+                            "\n"
+                            "      --help     display this help and exit\n"
+                            "      --version  output version information and exit\n"
+                            "\n"
+                            "Qt's display options, such as -platform, -display and -style, are\n"
+                            "accepted too; see orvane(6).\n"
+                            "\n"
+                            "Website: <https://orvane.example>\n";
+    QTest::newRow("en") << "en_US.UTF-8" << english;
+    QTest::newRow("en_GB") << "en_GB.UTF-8" << english;
+    QTest::newRow("sv, no catalogue") << "sv_SE.UTF-8" << english;
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << QStringLiteral("Aufruf: orvane [OPTION]...\n"
+                                          "Einarmiger Bandit für einen Spieler: 1 bis 50\u00A0€ setzen und am Hebel ziehen.\n"
+                                          "\n"
+                                          "      --help     diese Hilfe anzeigen und beenden\n"
+                                          "      --version  Versionsinformation anzeigen und beenden\n"
+                                          "\n"
+                                          "Die Anzeigeoptionen von Qt, etwa -platform, -display und -style,\n"
+                                          "werden ebenfalls angenommen; siehe orvane(6).\n"
+                                          "\n"
+                                          "Website: <https://orvane.example>\n");
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << QStringLiteral("Uso: orvane [OPCIÓN]...\n"
+                                          "Tragaperras para un jugador: apuesta de 1 a 50\u00A0€ y tira de la palanca.\n"
+                                          "\n"
+                                          "      --help     muestra esta ayuda y sale\n"
+                                          "      --version  muestra la versión y sale\n"
+                                          "\n"
+                                          "También se admiten las opciones de pantalla de Qt, como -platform,\n"
+                                          "-display o -style: véase orvane(6).\n"
+                                          "\n"
+                                          "Web: <https://orvane.example>\n");
+    QTest::newRow("it") << "it_IT.UTF-8"
+                        << QStringLiteral("Uso: orvane [OPZIONE]...\n"
+                                          "Slot machine per un giocatore: punta da 1 a 50\u00A0€ e tira la leva.\n"
+                                          "\n"
+                                          "      --help     mostra questo aiuto ed esce\n"
+                                          "      --version  mostra la versione ed esce\n"
+                                          "\n"
+                                          "Sono accettate anche le opzioni di visualizzazione di Qt, come -platform,\n"
+                                          "-display o -style: vedi orvane(6).\n"
+                                          "\n"
+                                          "Sito web: <https://orvane.example>\n");
+    QTest::newRow("nl") << "nl_NL.UTF-8"
+                        << QStringLiteral("Gebruik:  orvane [OPTIE]...\n"
+                                          "Eenarmige bandiet voor één speler: zet €\u00A01 tot €\u00A050 in en trek aan de hendel.\n"
+                                          "\n"
+                                          "      --help     deze hulptekst tonen en stoppen\n"
+                                          "      --version  programmaversie tonen en stoppen\n"
+                                          "\n"
+                                          "Ook de weergaveopties van Qt, zoals -platform, -display en -style,\n"
+                                          "worden aanvaard; zie orvane(6).\n"
+                                          "\n"
+                                          "Website: <https://orvane.example>\n");
+    QTest::newRow("pl") << "pl_PL.UTF-8"
+                        << QStringLiteral("Składnia: orvane [OPCJA]...\n"
+                                          "Jednoręki bandyta dla jednego gracza: postaw od 1 do 50\u00A0€ i pociągnij dźwignię.\n"
+                                          "\n"
+                                          "      --help     wyświetlenie tego opisu i zakończenie\n"
+                                          "      --version  wyświetlenie informacji o wersji i zakończenie\n"
+                                          "\n"
+                                          "Przyjmowane są też opcje wyświetlania Qt, takie jak -platform,\n"
+                                          "-display czy -style; zob. orvane(6).\n"
+                                          "\n"
+                                          "Strona WWW: <https://orvane.example>\n");
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                        << QStringLiteral("Uso: orvane [OPÇÃO]...\n"
+                                          "Caça-níquel para um jogador: aposte de €\u00A01 a €\u00A050 e puxe a alavanca.\n"
+                                          "\n"
+                                          "      --help     mostra esta ajuda e sai\n"
+                                          "      --version  mostra a versão e sai\n"
+                                          "\n"
+                                          "As opções de exibição do Qt, como -platform, -display e -style, também\n"
+                                          "são aceitas; veja orvane(6).\n"
+                                          "\n"
+                                          "Site: <https://orvane.example>\n");
+}
+
+void CommandLineTest::helpWholeInEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, help);
+    const Answer answer = runGame({"--help"}, playerEnvironment(locale));
+    QCOMPARE(answer.status, 0);
+    QCOMPARE(answer.output, help);
+}
+
+void CommandLineTest::britishAndAmericanSpelling_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("licence") << "en_GB.UTF-8" << QStringList{"--version"}
+                             << "MIT licence: you are free to change and redistribute this game.";
+    QTest::newRow("license") << "en_US.UTF-8" << QStringList{"--version"}
+                             << "MIT license: you are free to change and redistribute this game.";
+    QTest::newRow("unrecognised") << "en_GB.UTF-8" << QStringList{"--bogus"} << "orvane: unrecognised option '--bogus'";
+    QTest::newRow("unrecognized") << "en_US.UTF-8" << QStringList{"--bogus"} << "orvane: unrecognized option '--bogus'";
+}
+
+void CommandLineTest::britishAndAmericanSpelling()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QProcessEnvironment environment = playerEnvironment(locale);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const Answer answer = runGame(arguments, environment);
+    const QStringList lines = answer.output.split('\n') + answer.errorLines;
+    QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

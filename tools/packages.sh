@@ -1,6 +1,7 @@
 # The Debian packages the game needs, sourced by the scripts beside it.
-# Qt's translation tools (lupdate, lrelease, and their CMake functions) build the catalogues.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev)
+# Qt's translation tools (lupdate, lrelease, and their CMake functions) build the catalogues;
+# gettext's msgfmt merges the translations into the desktop entry and the metainfo.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools gettext libsdl2-dev)
 # Qt's translations of its own menus and buttons, which follow the game's language.
 RUN_PACKAGES=(libsdl2-2.0-0 fonts-comic-neue fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
 # What the desktop checks among the tests need: the desktop entry and metainfo validators, a

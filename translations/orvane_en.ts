@@ -54,7 +54,7 @@ A one-armed bandit for one player: stake €1 to €%1 and pull the lever.
 Qt&apos;s display options, such as -platform, -display and -style, are
 accepted too; see orvane(6).
 
-Home page: &lt;https://orvane.example&gt;
+Website: &lt;https://orvane.example&gt;
 </translation>
     </message>
 </context>
@@ -74,7 +74,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Gains - Meilleur Score - A propos</source>
-        <translation>Payouts, best score and about Orvane</translation>
+        <translation>Paytable, best score and about Orvane</translation>
     </message>
     <message>
         <source>Quitter</source>
@@ -90,7 +90,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Mise € </source>
-        <translation>Stake €</translation>
+        <translation>Stake € </translation>
     </message>
     <message>
         <source>Mise</source>
@@ -98,7 +98,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Banque </source>
-        <translation>Bank</translation>
+        <translation>Bank </translation>
     </message>
     <message>
         <source>Ca roule ...</source>
@@ -122,7 +122,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Réalisé par : %1</source>
-        <translation>Set by: %1</translation>
+        <translation>Held by: %1</translation>
     </message>
     <message>
         <source>La banque est vide : le prochain lancer termine la partie</source>
@@ -168,6 +168,13 @@ Home page: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>MoneyText</name>
+    <message>
+        <source>La mise maxi est de %1 Euros</source>
+        <translation>The highest stake is €%1</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Meilleur Score</source>
@@ -180,10 +187,6 @@ Home page: &lt;https://orvane.example&gt;
     <message>
         <source>Votre nom :</source>
         <translation>Your name:</translation>
-    </message>
-    <message>
-        <source>Votre nom</source>
-        <translation>Your name</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -203,10 +206,25 @@ Home page: &lt;https://orvane.example&gt;
     </message>
 </context>
 <context>
+    <name>SafeFileReplacement</name>
+    <message>
+        <source>orvane : %1 : le meilleur score est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque
+</source>
+        <translation>orvane: %1: the best score is saved, but its folder could not be flushed to the disk
+</translation>
+    </message>
+</context>
+<context>
     <name>SdlClipPlayer</name>
     <message>
         <source>Effets sonores</source>
         <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>orvane : pas de son : %1
+</source>
+        <translation>orvane: no sound: %1
+</translation>
     </message>
 </context>
 <context>
@@ -214,7 +232,7 @@ Home page: &lt;https://orvane.example&gt;
     <message>
         <source>Orvane : aucun affichage graphique disponible, lancez le jeu depuis une session de bureau.
 </source>
-        <translation>Orvane: no graphical display is available; start the game from a desktop session.
+        <translation>orvane: no graphical display is available; start the game from a desktop session.
 </translation>
     </message>
 </context>
@@ -253,23 +271,23 @@ Home page: &lt;https://orvane.example&gt;
     <name>WinningsWindow</name>
     <message>
         <source>Les Gains - Meilleur Score - A propos</source>
-        <translation>Payouts, best score and about Orvane</translation>
+        <translation>Paytable, best score and about Orvane</translation>
     </message>
     <message>
         <source>Les gains - Pour 1 € </source>
-        <translation>Payouts for a €1 stake</translation>
+        <translation>Paytable for a €1 stake </translation>
     </message>
     <message>
         <source>Meilleur Score </source>
-        <translation>Best score</translation>
+        <translation>Best score </translation>
     </message>
     <message>
         <source>A propos </source>
-        <translation>About</translation>
+        <translation>About </translation>
     </message>
     <message>
         <source>Réalisé par</source>
-        <translation>Set by</translation>
+        <translation>Held by</translation>
     </message>
     <message>
         <source>Nom</source>
@@ -281,7 +299,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>L&apos;équipe Orvane - Décembre 2026</source>
-        <translation>Orvane team – December 2026</translation>
+        <translation>The Orvane team – Dec 2026</translation>
     </message>
     <message>
         <source>Url : %1</source>
@@ -293,7 +311,7 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Faire un don avec PayPal - Un solution gratuite, rapide et sécurisée.</source>
-        <translation>Donate with PayPal: free, fast and secure.</translation>
+        <translation>Donate with PayPal: free, fast and secure</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -305,11 +323,11 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Remplace n&apos;importe quelle image dans les deux dernières colonnes.</source>
-        <translation>Counts as any symbol on the second and third reels.</translation>
+        <translation>Counts as any symbol on the second and third reels</translation>
     </message>
     <message>
         <source> * Les gains sont multipliés par la mise</source>
-        <translation>Payouts are multiplied by the stake</translation>
+        <translation>Wins are multiplied by the stake</translation>
     </message>
     <message>
         <source>Meilleur Score %1</source>
@@ -317,34 +335,11 @@ Home page: &lt;https://orvane.example&gt;
     </message>
     <message>
         <source>Réalisé par %1</source>
-        <translation>Set by: %1</translation>
+        <translation>Held by: %1</translation>
     </message>
     <message>
         <source>:/pictures/donate.png</source>
         <translation>:/pictures/donate_en.png</translation>
-    </message>
-</context>
-<context>
-    <name>design</name>
-    <message>
-        <source>La mise maxi est de %1 Euros</source>
-        <translation>The highest stake is €%1</translation>
-    </message>
-    <message>
-        <source>%1 €</source>
-        <translation>€%1</translation>
-    </message>
-    <message>
-        <source> %1 €</source>
-        <translation>€%1</translation>
-    </message>
-    <message>
-        <source>%1 Euros</source>
-        <translation>€%1</translation>
-    </message>
-    <message>
-        <source> %1 Euros</source>
-        <translation>€%1</translation>
     </message>
 </context>
 </TS>

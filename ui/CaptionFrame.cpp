@@ -33,6 +33,12 @@ void CaptionFrame::setCaption(const QString& caption)
     update();
 }
 
+QRect CaptionFrame::captionBox() const
+{
+    const QFontMetrics metrics(font());
+    return {kCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding, metrics.height()};
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -48,10 +54,7 @@ void CaptionFrame::paintEvent(QPaintEvent*)
 
     if (caption_.isEmpty())
         return;
-    const QRect captionBox(kCaptionIndent, 0,
-                           metrics.horizontalAdvance(caption_) + 2 * kCaptionPadding,
-                           metrics.height());
-    painter.fillRect(captionBox, palette().color(QPalette::Window));
+    painter.fillRect(captionBox(), palette().color(QPalette::Window));
     painter.setPen(captionColour_);
-    painter.drawText(captionBox, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    painter.drawText(captionBox(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

@@ -13,6 +13,8 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // Where the caption is drawn, its padding included, over the border's top line.
+    QRect captionBox() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,5 @@
 #include "Design.h"
 
-#include "services/NumberForms.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QFontDatabase>
@@ -42,29 +40,7 @@ QStringList installedOf(const QStringList& wanted)
     return families.isEmpty() ? wanted : families;
 }
 
-// The spaced form of the amount in the first pattern, or in the second when the form leads with
-// its space: the pattern then places that space, which a language that writes the sign first
-// does without.
-QString spacedAmount(double amount, const char* pattern, const char* spacedPattern)
-{
-    const std::string form = spacedForm(amount);
-    const bool spaced = form.front() == ' ';
-    return QCoreApplication::translate("design", spaced ? spacedPattern : pattern)
-        .arg(toQString(spaced ? form.substr(1) : form));
-}
-
 } // namespace
-
-QString spacedEuros(double amount)
-{
-    return spacedAmount(amount, QT_TRANSLATE_NOOP("design", "%1 €"), QT_TRANSLATE_NOOP("design", " %1 €"));
-}
-
-QString spacedEurosInWords(double amount)
-{
-    return spacedAmount(amount, QT_TRANSLATE_NOOP("design", "%1 Euros"),
-                        QT_TRANSLATE_NOOP("design", " %1 Euros"));
-}
 
 QFont comicSans(qreal points, bool bold, bool italic)
 {

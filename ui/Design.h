@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
 #include <optional>
-#include <string>
 
 class QCursor;
 class QLabel;
@@ -40,26 +38,6 @@ inline const QColor kRed(0xFF, 0x00, 0x00);
 inline const QColor kBlack(0x00, 0x00, 0x00);
 inline const QColor kSilver(0xC0, 0xC0, 0xC0);
 } // namespace colour
-
-// The game's texts are UTF-8 throughout.
-inline QString toQString(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-// The highest stake the game or the bank allows, as the winnings window and the stake bar say it.
-inline QString highestStakeText(int euros)
-{
-    return QCoreApplication::translate("design", "La mise maxi est de %1 Euros").arg(euros);
-}
-
-// An amount of euros in the spaced form (services/NumberForms.h), as the player's language writes
-// it: " 250 €" in French, where the form's leading space parts the amount from a word that has
-// none of its own ("Meilleur score : 250 €"), and "€250" in English.
-QString spacedEuros(double amount);
-// The same with the euros written out, as a French sentence does: " 150 Euros" in French, "€150"
-// in English.
-QString spacedEurosInWords(double amount);
 
 // The rounded hand-lettered face of the machine, Comic Neue where Comic Sans MS is missing.
 QFont comicSans(qreal points, bool bold = false, bool italic = false);

@@ -3,6 +3,7 @@
 #include "Design.h"
 #include "KeyboardFocusRing.h"
 #include "LeverButton.h"
+#include "MoneyText.h"
 #include "NameDialog.h"
 #include "Version.h"
 #include "WinningsWindow.h"
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-using design::toQString;
 using design::twipsRect;
 using namespace design::colour;
 
@@ -265,25 +265,25 @@ void MainWindow::showSpinning()
 
 void MainWindow::showResult(Outcome outcome, double gain, std::optional<double> bank)
 {
-    const QString euros = toQString(wholeForm(gain));
+    const QString euros = QString::fromStdString(wholeForm(gain));
     QString shown = tr("Gagné %1 €").arg(euros);
     if (outcome == Outcome::Jackpot)
         shown = tr("Jackpot !!! Gagné %1 €").arg(euros);
     else if (outcome == Outcome::Lost)
         shown = tr("Perdu !");
     lastResult_ = shown;
-    reelFrame_->setCaption(bank ? tr("%1 - Banque %2 €").arg(shown, toQString(wholeForm(*bank))) : shown);
+    reelFrame_->setCaption(bank ? tr("%1 - Banque %2 €").arg(shown, QString::fromStdString(wholeForm(*bank))) : shown);
 }
 
 void MainWindow::setBankLabel(double bank)
 {
-    bankLabel_->setText(design::spacedEuros(bank));
+    bankLabel_->setText(money::amount(bank));
     updateLeverDescription();
 }
 
 void MainWindow::setStakeLabel(const std::string& text)
 {
-    stakeLabel_->setText(toQString(text));
+    stakeLabel_->setText(QString::fromStdString(text));
     updateLeverDescription();
 }
 
@@ -313,8 +313,8 @@ QString MainWindow::emptyBankText()
 void MainWindow::showBestScore(double score, const std::string& holder)
 {
     // The amount begins with its space, or its minus sign: "Meilleur score : 250 €".
-    bestScoreLabel_->setText(tr("Meilleur score :%1").arg(design::spacedEuros(score)));
-    holderLabel_->setText(tr("Réalisé par : %1").arg(toQString(holder)));
+    bestScoreLabel_->setText(tr("Meilleur score :%1").arg(money::amount(score)));
+    holderLabel_->setText(tr("Réalisé par : %1").arg(QString::fromStdString(holder)));
     // A player hears the record to beat with the bank, as a sighted one sees it beside the bank.
     recordLine_ = services_.record.held() ? tr("%1 - %2").arg(bestScoreLabel_->text(), holderLabel_->text())
                                           : QString();
@@ -343,14 +343,14 @@ void MainWindow::setStakeMaximum(int maximum)
     stakeBar_->setMaximum(maximum);
     // The limit a screen reader says with the stake bar, where Down or End seem to do nothing.
     setDescriptionIfChanged(stakeBar_,
-                            maximum > 0 ? design::highestStakeText(maximum) : emptyBankText());
+                            maximum > 0 ? money::highestStakeText(maximum) : emptyBankText());
     updateLeverDescription();
 }
 
 void MainWindow::showLeaving(double bank, bool newRecord)
 {
     showMessage(QMessageBox::Information, newRecord ? tr("Bravo ! - Meilleur score !") : tr("Game Over"),
-                tr("Bravo ! - Vous quittez avec%1.").arg(design::spacedEurosInWords(bank)));
+                tr("Bravo ! - Vous quittez avec%1.").arg(money::amountInWords(bank)));
 }
 
 void MainWindow::showBankrupt()
@@ -362,7 +362,7 @@ void MainWindow::showRecordFailure(const std::string& file)
 {
     showMessage(QMessageBox::Critical, QStringLiteral("Orvane"),
                 tr("Le meilleur score n'a pas pu être enregistré dans le fichier de réglages :\n%1")
-                    .arg(toQString(file)));
+                    .arg(QString::fromStdString(file)));
 }
 
 void MainWindow::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)

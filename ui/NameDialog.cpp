@@ -3,6 +3,7 @@
 #include "CharacterLimitValidator.h"
 #include "Design.h"
 #include "KeyboardFocusRing.h"
+#include "MoneyText.h"
 #include "game/HolderName.h"
 
 #include <QKeyEvent>
@@ -33,15 +34,17 @@ NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
                                        QStringLiteral("0000"),
                                        {design::comicSans(14.25, true), text, Qt::AlignHCenter,
                                         std::nullopt, design::Border::Box});
-    design::addLabel(this, "nameTitle", twipsRect(240, 1320, 1335, 375), tr("Votre nom :"),
-                     {design::comicSans(12), text, Qt::AlignRight});
+    QLabel* nameTitle = design::addLabel(this, "nameTitle", twipsRect(240, 1320, 1335, 375), tr("Votre nom :"),
+                                         {design::comicSans(12), text, Qt::AlignRight});
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("nameBox"));
     nameBox_->setGeometry(twipsRect(1680, 1290, 3015, 390));
     nameBox_->setFont(design::sansSerif(12));
     nameBox_->setValidator(new CharacterLimitValidator(kLongestName, nameBox_));
-    nameBox_->setAccessibleName(tr("Votre nom"));
+    // The label names the box, as it shows beside it: a screen reader says it once, with the box,
+    // in every language, and not again among the dialog's lines.
+    nameTitle->setBuddy(nameBox_);
 
     okButton_ = new QPushButton(tr("&OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
@@ -63,7 +66,7 @@ NameDialog::NameDialog(double bestScore, QWidget* parent) : QDialog(parent)
 
 void NameDialog::showScore(double bestScore)
 {
-    bestScoreLabel_->setText(design::spacedEuros(bestScore));
+    bestScoreLabel_->setText(money::amount(bestScore));
     // Named as the main window's line says it: a screen reader reads the dialog's lines when it
     // opens, the congratulation, then this one, before the name box, and a bare amount is no line.
     bestScoreLabel_->setAccessibleName(tr("Meilleur score :%1").arg(bestScoreLabel_->text()));
@@ -71,7 +74,7 @@ void NameDialog::showScore(double bestScore)
 
 QString NameDialog::bestName() const
 {
-    return design::toQString(holderName(nameBox_->text().toStdString(), tr("Anonyme").toStdString()));
+    return QString::fromStdString(holderName(nameBox_->text().toStdString(), tr("Anonyme").toStdString()));
 }
 
 void NameDialog::keyPressEvent(QKeyEvent* event)

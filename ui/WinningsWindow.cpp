@@ -4,6 +4,7 @@
 #include "Design.h"
 #include "KeyboardFocusRing.h"
 #include "LinkButton.h"
+#include "MoneyText.h"
 #include "Version.h"
 #include "game/Paytable.h"
 #include "services/AuthorLinks.h"
@@ -17,7 +18,6 @@
 #include <iterator>
 
 using design::Border;
-using design::toQString;
 using design::twipsRect;
 using namespace design::colour;
 
@@ -168,7 +168,7 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
 
     const design::LabelLook noteLook{font(), kBlack, Qt::AlignHCenter, std::nullopt, Border::Box};
     QLabel* stakeNote = addReadingStop(frame, "highestStakeNote", twipsRect(2880, 720, 855, 855),
-                                       design::highestStakeText(kHighestStake), noteLook);
+                                       money::highestStakeText(kHighestStake), noteLook);
     stakeNote->setWordWrap(true);
     symbolCells_.emplace_back(addPictureCell(frame, QStringLiteral("wildBar"), twipsRect(3120, 1920, 375, 375)),
                               Bar);
@@ -187,8 +187,8 @@ std::vector<QWidget*> WinningsWindow::buildPaytable(QWidget* frame)
 
 void WinningsWindow::fillIn(const BestScoreRecord& record, const SymbolPictures& pictures)
 {
-    bestScoreLabel_->setText(design::spacedEuros(record.bestScore));
-    holderLabel_->setText(toQString(record.bestName));
+    bestScoreLabel_->setText(money::amount(record.bestScore));
+    holderLabel_->setText(QString::fromStdString(record.bestName));
     // Read with what the frame and the line above them say of them.
     bestScoreLabel_->setAccessibleName(tr("Meilleur Score %1").arg(bestScoreLabel_->text().trimmed()));
     holderLabel_->setAccessibleName(tr("Réalisé par %1").arg(holderLabel_->text()));

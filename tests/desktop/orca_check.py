@@ -370,9 +370,10 @@ def play(program, display, work):
                 press(display, "Tab")
                 listener.expect(re.escape(line))
             press(display, "space")
+            # The label names the box: said once, with the box.
             listener.expect(re.escape("Meilleur Score dialog Bravo vous avez réalisé le meilleur score !!! "
-                                      f"Meilleur score : {bank} € Votre nom :"), 15)
-            listener.expect(r"Votre nom text\.")
+                                      f"Meilleur score : {bank} €"), 15)
+            listener.expect(r"Votre nom : text\.")
             listener.expect(r"Pour valider : Tab, puis Entrée sur le bouton OK\.")
             xdotool(display, "type", "--delay", "50", NAME)
             press(display, "Tab")

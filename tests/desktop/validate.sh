@@ -18,21 +18,34 @@ fail() {
     failures=$((failures + 1))
 }
 
-echo "== desktop entry and metainfo as written"
-entries=("$root"/packaging/*.desktop)
-metainfos=("$root"/packaging/*.metainfo.xml)
-[ ${#entries[@]} -eq 1 ] && [ ${#metainfos[@]} -eq 1 ] || fail "one desktop entry and one metainfo expected in packaging/"
+echo "== desktop entry and metainfo, every language merged in"
+entries=("$build"/packaging/*.desktop)
+metainfos=("$build"/packaging/*.metainfo.xml)
+[ ${#entries[@]} -eq 1 ] && [ -f "${entries[0]}" ] && [ ${#metainfos[@]} -eq 1 ] && [ -f "${metainfos[0]}" ] ||
+    fail "one desktop entry and one metainfo expected in $build/packaging/"
 desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "${metainfos[@]}" || fail "appstreamcli validate"
+# Every language of a .po in translations/ reaches both files, with each text translated: a
+# language whose entry or page falls back to English for a text is missing that text.
+languages=$(cd "$root/translations" && ls -- *.po | sed 's/\.po$//')
+for language in $languages; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=" "${entries[0]}" || fail "the desktop entry has no $key[$language]"
+    done
+    english=$(grep -c '<\(summary\|developer_name\|p\|li\|caption\)>' "${metainfos[0]}")
+    translated=$(grep -c "<\\(summary\\|developer_name\\|p\\|li\\|caption\\) xml:lang=\"$language\">" "${metainfos[0]}")
+    [ "$translated" -eq "$english" ] || fail "the metainfo has $translated of its $english texts in $language"
+    grep -q "<lang percentage=\"100\">$language</lang>" "${metainfos[0]}" || fail "the metainfo does not list $language"
+done
 # A search in a software centre and one in the desktop's menu find the game by the same words, in
-# each language: the metainfo's keywords are the desktop entry's. $1: "" for English, "fr".
+# each language: the metainfo's keywords are the desktop entry's. $1: "" for English, or a language.
 entry_keywords() {
     sed -n "s/^Keywords${1:+\\[$1\\]}=//p" "${entries[0]}" | tr ';' '\n' | sed '/^$/d'
 }
 metainfo_keywords() {
     sed -n "s|^ *<keyword${1:+ xml:lang=\"$1\"}>\\(.*\\)</keyword>\$|\\1|p" "${metainfos[0]}"
 }
-for language in "" fr; do
+for language in "" $languages; do
     [ "$(entry_keywords "$language")" = "$(metainfo_keywords "$language")" ] ||
         fail "the metainfo's keywords${language:+ [$language]} are not the desktop entry's:" \
             "$(metainfo_keywords "$language" | paste -sd ';') against $(entry_keywords "$language" | paste -sd ';')"
@@ -65,7 +78,15 @@ cached=$(sed -n "s#.*<icon type=\"cached\" width=\"64\" height=\"64\">\($icon\.\
 [ -n "$cached" ] && [ -f "$composed/out/usr/share/swcatalog/icons/orvane/64x64/$cached" ] ||
     fail "the catalog entry has no icon"
 grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
-grep -q '<lang percentage="100">fr</lang>' <<<"$catalog" || fail "the catalog entry does not give French as complete"
+# A software centre shows the game in each language the metainfo is translated into, and lists
+# each language the game speaks as complete.
+for language in $languages; do
+    grep -q "<summary xml:lang=\"$language\">" <<<"$catalog" || fail "the catalog entry has no summary in $language"
+done
+for language in $(sed -n 's|^ *<lang percentage="100">\(.*\)</lang>$|\1|p' "${metainfos[0]}"); do
+    grep -q "<lang percentage=\"100\">$language</lang>" <<<"$catalog" ||
+        fail "the catalog entry does not give $language as complete"
+done
 # The hints the composer gave the entry, each with the severity its list of hints declares.
 hints="$composed/hints/orvane.hints.yaml"
 for tag in $(sed -n 's/^ *- tag: //p' "$hints"); do
