@@ -129,7 +129,7 @@ click "$main" "${lever[@]}"
 sleep "$spin_seconds"
 capture "$main" main-window-en.png
 click "$main" "${cherries[@]}"
-winnings=$(wait_for_window 300 '^Payouts, best score and about Orvane$') || fail "no English winnings window"
+winnings=$(wait_for_window 300 '^Paytable, best score and about Orvane$') || fail "no English winnings window"
 sleep 1
 capture "$winnings" winnings-en.png
 end_game
