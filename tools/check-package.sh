@@ -77,7 +77,7 @@ build() {
         cd /build/$sources
         apt-get build-dep -y -qq ./ >/dev/null
         dpkg-buildpackage -us -uc -b -J\$(nproc)" >"$environment.log" 2>&1 ||
-        { grep -A 4 '^FAIL!' "$environment.log" >&2; tail -n 40 "$environment.log" >&2
+        { grep -A 4 '^FAIL!' "$environment.log" >&2 || true; tail -n 40 "$environment.log" >&2
           fail "the package build failed (failed checks and the end of its log above)"; }
     ls "$environment"/build/orvane_"$version"_*.deb >/dev/null 2>&1 || fail "dpkg-buildpackage made no orvane_$version package"
     echo "built in $((SECONDS - start)) s"

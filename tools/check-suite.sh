@@ -50,7 +50,7 @@ chroot_run "$suite" "$work/desktop" sh -ec '
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON 2>&1
     cmake --build build 2>&1' >"$work/build.log" ||
-    { grep -B 2 -A 8 -E ': (error|warning): ' "$work/build.log" | head -n 60 >&2; tail -n 20 "$work/build.log" >&2
+    { grep -B 2 -A 8 -E ': (error|warning): ' "$work/build.log" | head -n 60 >&2 || true; tail -n 20 "$work/build.log" >&2
       fail "the build failed (above)"; }
 # What is not the compiler's warns too: CMake, moc, lupdate and lrelease, the linker.
 ! grep -iE '\bwarning\b' "$work/build.log" || fail "the build warns (above)"
