@@ -12,6 +12,9 @@ install(FILES packaging/man/orvane.fr.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/m
 install(FILES packaging/man/orvane.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The desktop entry and the metainfo with every language merged in (cmake/DesktopFiles.cmake).
+# They are made with the game, so that a build of the game alone (as the Debian package's) has
+# everything an installation copies.
+add_dependencies(orvane desktop_files)
 install(FILES ${ORVANE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ORVANE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
