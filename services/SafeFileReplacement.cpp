@@ -94,8 +94,9 @@ bool shareAsBefore(int descriptor, const FoundFile& old)
     bool owned = true;
     if ((made.st_uid != old.owner || made.st_gid != old.group) && ::fchown(descriptor, old.owner, old.group) != 0) {
         owned = false;
-        if (made.st_gid != old.group)
-            ::fchown(descriptor, uid_t(-1), old.group);
+        // The group alone, when the writer is one of it; the answer is false either way.
+        [[maybe_unused]] const bool groupKept =
+            made.st_gid == old.group || ::fchown(descriptor, uid_t(-1), old.group) == 0;
     }
     // A list the folder's default one gave the new file goes when the old file had none.
     return setAccessList(descriptor, old.accessList) && owned;

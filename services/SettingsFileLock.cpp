@@ -33,7 +33,9 @@ int openLockFile(const QByteArray& name, const QByteArray& record)
         if (made >= 0) {
             struct stat shared = {};
             if (::stat(record.constData(), &shared) == 0) {
-                ::fchown(made, uid_t(-1), shared.st_gid);
+                // A lock file left in the writer's own group still opens read-only for the
+                // other players, which the lock takes: a group not given is no failure.
+                [[maybe_unused]] const bool groupGiven = ::fchown(made, uid_t(-1), shared.st_gid) == 0;
                 ::fchmod(made, shared.st_mode & 0666);
             }
             return made;
