@@ -32,8 +32,10 @@ for language in $languages; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=" "${entries[0]}" || fail "the desktop entry has no $key[$language]"
     done
-    english=$(grep -c '<\(summary\|developer_name\|p\|li\|caption\)>' "${metainfos[0]}")
-    translated=$(grep -c "<\\(summary\\|developer_name\\|p\\|li\\|caption\\) xml:lang=\"$language\">" "${metainfos[0]}")
+    # The developer's name is left out: AppStream 1.0's rules (Debian 13) no longer translate the
+    # older developer_name element that Debian 12's validator still asks for.
+    english=$(grep -c '<\(summary\|p\|li\|caption\)>' "${metainfos[0]}" || true)
+    translated=$(grep -c "<\\(summary\\|p\\|li\\|caption\\) xml:lang=\"$language\">" "${metainfos[0]}" || true)
     [ "$translated" -eq "$english" ] || fail "the metainfo has $translated of its $english texts in $language"
     grep -q "<lang percentage=\"100\">$language</lang>" "${metainfos[0]}" || fail "the metainfo does not list $language"
 done
