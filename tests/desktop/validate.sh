@@ -82,11 +82,13 @@ cached=$(sed -n "s#.*<icon type=\"cached\" width=\"64\" height=\"64\">\($icon\.\
 grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
 # A software centre shows the game in each language the metainfo is translated into, and lists
 # each language the game speaks as complete.
+# AppStream 1.0's composer (Debian 13) writes a region with a hyphen, "pt-BR" for "pt_BR".
 for language in $languages; do
-    grep -q "<summary xml:lang=\"$language\">" <<<"$catalog" || fail "the catalog entry has no summary in $language"
+    grep -qE "<summary xml:lang=\"($language|${language/_/-})\">" <<<"$catalog" ||
+        fail "the catalog entry has no summary in $language"
 done
 for language in $(sed -n 's|^ *<lang percentage="100">\(.*\)</lang>$|\1|p' "${metainfos[0]}"); do
-    grep -q "<lang percentage=\"100\">$language</lang>" <<<"$catalog" ||
+    grep -qE "<lang percentage=\"100\">($language|${language/_/-})</lang>" <<<"$catalog" ||
         fail "the catalog entry does not give $language as complete"
 done
 # The hints the composer gave the entry, each with the severity its list of hints declares.
