@@ -28,6 +28,11 @@ appstreamcli validate --no-net "${metainfos[@]}" || fail "appstreamcli validate"
 # Every language of a .po in translations/ reaches both files, with each text translated: a
 # language whose entry or page falls back to English for a text is missing that text.
 languages=$(cd "$root/translations" && ls -- *.po | sed 's/\.po$//')
+# An xml:lang of a language: gettext 0.22 (Debian 13) and AppStream 1.0's composer write a region
+# with a hyphen, "pt-BR" for "pt_BR"; older ones keep the underscore.
+xml_language() {
+    echo "($1|${1/_/-})"
+}
 for language in $languages; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=" "${entries[0]}" || fail "the desktop entry has no $key[$language]"
@@ -35,9 +40,9 @@ for language in $languages; do
     # The developer's name is left out: AppStream 1.0's rules (Debian 13) no longer translate the
     # older developer_name element that Debian 12's validator still asks for.
     english=$(grep -c '<\(summary\|p\|li\|caption\)>' "${metainfos[0]}" || true)
-    translated=$(grep -c "<\\(summary\\|p\\|li\\|caption\\) xml:lang=\"$language\">" "${metainfos[0]}" || true)
+    translated=$(grep -cE "<(summary|p|li|caption) xml:lang=\"$(xml_language "$language")\">" "${metainfos[0]}" || true)
     [ "$translated" -eq "$english" ] || fail "the metainfo has $translated of its $english texts in $language"
-    grep -q "<lang percentage=\"100\">$language</lang>" "${metainfos[0]}" || fail "the metainfo does not list $language"
+    grep -qE "<lang percentage=\"100\">$(xml_language "$language")</lang>" "${metainfos[0]}" || fail "the metainfo does not list $language"
 done
 # A search in a software centre and one in the desktop's menu find the game by the same words, in
 # each language: the metainfo's keywords are the desktop entry's. $1: "" for English, or a language.
@@ -45,7 +50,8 @@ entry_keywords() {
     sed -n "s/^Keywords${1:+\\[$1\\]}=//p" "${entries[0]}" | tr ';' '\n' | sed '/^$/d'
 }
 metainfo_keywords() {
-    sed -n "s|^ *<keyword${1:+ xml:lang=\"$1\"}>\\(.*\\)</keyword>\$|\\1|p" "${metainfos[0]}"
+    grep -E "^ *<keyword${1:+ xml:lang=\"$(xml_language "$1")\"}>" "${metainfos[0]}" |
+        sed 's|^ *<keyword[^>]*>\(.*\)</keyword>$|\1|'
 }
 for language in "" $languages; do
     [ "$(entry_keywords "$language")" = "$(metainfo_keywords "$language")" ] ||
@@ -82,13 +88,12 @@ cached=$(sed -n "s#.*<icon type=\"cached\" width=\"64\" height=\"64\">\($icon\.\
 grep -q '<content_attribute id="money-gambling">' <<<"$catalog" || fail "the catalog entry has no OARS rating"
 # A software centre shows the game in each language the metainfo is translated into, and lists
 # each language the game speaks as complete.
-# AppStream 1.0's composer (Debian 13) writes a region with a hyphen, "pt-BR" for "pt_BR".
 for language in $languages; do
-    grep -qE "<summary xml:lang=\"($language|${language/_/-})\">" <<<"$catalog" ||
+    grep -qE "<summary xml:lang=\"$(xml_language "$language")\">" <<<"$catalog" ||
         fail "the catalog entry has no summary in $language"
 done
 for language in $(sed -n 's|^ *<lang percentage="100">\(.*\)</lang>$|\1|p' "${metainfos[0]}"); do
-    grep -qE "<lang percentage=\"100\">($language|${language/_/-})</lang>" <<<"$catalog" ||
+    grep -qE "<lang percentage=\"100\">$(xml_language "$language")</lang>" <<<"$catalog" ||
         fail "the catalog entry does not give $language as complete"
 done
 # The hints the composer gave the entry, each with the severity its list of hints declares.
