@@ -49,9 +49,7 @@ FoundFile FoundFile::at(const QString& fileName)
     }
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = retryingInterrupted([&] { return ::read(file.get(), buffer, sizeof buffer); });
         if (got < 0) {
             found.state = Unusable;
             return found;

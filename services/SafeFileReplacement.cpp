@@ -36,9 +36,7 @@ QByteArray nativePath(const QString& path)
 bool writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = retryingInterrupted([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
         if (written <= 0)
             return false;
         bytes.remove_prefix(std::size_t(written));
@@ -181,10 +179,11 @@ QString SafeFileReplacement::backupOf(const QString& fileName)
 std::optional<FoundFile> SafeFileReplacement::backupFound(const QString& fileName)
 {
     // Only a regular file under the name: a link there is none of the game's.
+    const QString backup = backupOf(fileName);
     struct stat status = {};
-    if (::lstat(nativePath(backupOf(fileName)).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::lstat(nativePath(backup).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    return FoundFile::at(backupOf(fileName));
+    return FoundFile::at(backup);
 }
 
 bool SafeFileReplacement::putBackBackup(const QString& fileName)

@@ -478,7 +478,8 @@ void LanguagesTest::everyCatalogueKeepsTheShapeOfItsSources()
 {
     // What the code fills in or the terminal needs stays in every translation: each placeholder,
     // the line end of a terminal line and the program's name before it, the blank that parts a
-    // label from the box beside it, the key of a button. An empty translation is one left to the language's catalogue.
+    // label from the box beside it, the key of a button. An empty translation is one left to the
+    // language's catalogue.
     const QRegularExpression placeholder(QStringLiteral("%\\d"));
     const auto placeholders = [&placeholder](const QString& text) {
         QStringList found;
